@@ -1,0 +1,74 @@
+#include "UImageList.h"
+
+#include <QPainter>
+
+namespace quorvane {
+namespace {
+
+constexpr int GridColumns = 4;
+
+// Dark mask pixels let the image through. A 1-bit mask holds only black and
+// white; the threshold just keeps a mask saved in another depth working.
+bool LetsThrough(QRgb maskPixel) { return qGray(maskPixel) < 128; }
+
+// The colours of the grid without its alpha: a 32-bit bitmap may carry an alpha
+// channel that means nothing (often 0), and converting would darken by it.
+QImage OpaqueColours(QImage grid)
+{
+    if (grid.format() == QImage::Format_ARGB32) {
+        grid.reinterpretAsFormat(QImage::Format_RGB32);
+        return grid;
+    }
+    return grid.convertToFormat(QImage::Format_RGB32);
+}
+
+// One cell of the grid as an image whose alpha carries the mask, so drawing it
+// with ordinary source-over composition is the masked draw.
+QImage MaskedCell(const QImage& grid, const QImage& mask, QRect cell)
+{
+    QImage image = OpaqueColours(grid.copy(cell));
+    const QImage cellMask = mask.copy(cell).convertToFormat(QImage::Format_RGB32);
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const QRgb* maskPixels = reinterpret_cast<const QRgb*>(cellMask.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            // copy() fills what lies outside the mask with 0, which reads as black;
+            // only a real pixel of the mask may let a pixel through, hence the bound check.
+            const bool insideMask = mask.rect().contains(cell.topLeft() + QPoint(x, y));
+            if (!insideMask || !LetsThrough(maskPixels[x]))
+                pixels[x] = 0;
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+TImageList::TImageList(int width, int height, int count, QImage grid, QImage mask)
+    : FWidth(width), FHeight(height)
+{
+    for (int i = 0; i < count; ++i) {
+        const QRect cell((i % GridColumns) * width, (i / GridColumns) * height, width, height);
+        FImages.push_back(MaskedCell(grid, mask, cell));
+    }
+}
+
+int TImageList::Width() const { return FWidth; }
+int TImageList::Height() const { return FHeight; }
+int TImageList::Count() const { return static_cast<int>(FImages.size()); }
+
+bool TImageList::Draw(QImage& bitmap, int index) const
+{
+    if (index < 0 || index >= Count())
+        return false;
+    if (bitmap.isNull())
+        return true;  // nothing to draw on
+    if (bitmap.depth() != 32)
+        bitmap = bitmap.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&bitmap);
+    painter.drawImage(QPoint(0, 0), FImages[static_cast<size_t>(index)]);
+    return true;
+}
+
+} // namespace quorvane
