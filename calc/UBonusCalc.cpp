@@ -1,0 +1,87 @@
+#include "UBonusCalc.h"
+
+#include <cmath>
+
+#include "UExtended.h"
+#include "UTUtils.h"
+
+namespace quorvane {
+namespace {
+
+const char* const Minus = " \xEF\xBC\x8D ";  // blank, U+FF0D FULLWIDTH HYPHEN-MINUS, blank
+
+double MonthlyAverage(double amount)
+{
+    return static_cast<double>(static_cast<Extended>(amount) / 12);
+}
+
+// The bonus that row `step` turns back into `afterTax`, as the field will show it.
+std::string BonusText(double afterTax, TTaxStep step)
+{
+    const double bonus = static_cast<double>((static_cast<Extended>(afterTax) - step.Deduct) /
+                                             (static_cast<Extended>(1) - step.Rate));
+    return std::isfinite(bonus) ? TUtils::FormatAmount(bonus) : std::string();
+}
+
+} // namespace
+
+TTaxStep TBonusCalc::GetTaxRate(double average) const
+{
+    return GetTaxStep(IncomeSteps, average);
+}
+
+TTaxStep TBonusCalc::GetAfterTaxRate(double average) const
+{
+    return GetTaxStep(AfterTaxSteps, average);
+}
+
+void TBonusCalc::Calculate()
+{
+    FAverage = MonthlyAverage(FIncome);
+    const TTaxStep step = GetTaxRate(FAverage);
+    FRate = step.Rate;
+    FDeduct = step.Deduct;
+    FTax = static_cast<double>(static_cast<Extended>(FIncome) * FRate - FDeduct);
+    FIncomeTaxed = static_cast<double>(static_cast<Extended>(FIncome) - FTax);
+}
+
+TBonusTexts TBonusCalc::ResultTexts() const
+{
+    return {TUtils::FormatAmount(FAverage), TUtils::FormatRate(FRate),
+            TUtils::FormatAmount(FDeduct), TUtils::FormatAmount(FTax),
+            TUtils::FormatAmount(FIncomeTaxed)};
+}
+
+std::array<std::string, 2> TBonusCalc::FormulaLines() const
+{
+    if (!(FIncome > 0))
+        return {"", ""};
+    const std::string income = TUtils::FormatAmount(FIncome);
+    return {
+        "= " + income + " /  12  = " + TUtils::FormatAmount(FAverage),
+        "= " + income + " * " + TUtils::FormatRate(FRate) + Minus + FormatGeneral(FDeduct) +
+            " = " + TUtils::FormatAmount(FTax),
+    };
+}
+
+std::optional<std::string> TBonusCalc::Reverse(double afterTax) const
+{
+    // The after-tax bonus rises within a bracket and drops at each bound, so the
+    // lowest row whose bonus, read back as the field reads it, stays in that
+    // same row is the smallest bonus that leaves `afterTax`. Choosing the row by
+    // afterTax / 12 against AfterTaxSteps, as for a monthly salary, goes wrong:
+    // those bounds assume the quick deduction is taken every month.
+    for (int row = 0; row < static_cast<int>(IncomeSteps.size()); ++row) {
+        std::string text = BonusText(afterTax, IncomeSteps[row].Step);
+        const std::optional<double> bonus = ParseAmount(text);
+        if (bonus && GetTaxRow(IncomeSteps, MonthlyAverage(*bonus)) == row)
+            return text;
+    }
+    // Not reached for any amount a field can hold; kept as a guard.
+    std::string text = BonusText(afterTax, GetAfterTaxRate(MonthlyAverage(afterTax)));
+    if (!ParseAmount(text))
+        return std::nullopt;
+    return text;
+}
+
+} // namespace quorvane

@@ -1,0 +1,137 @@
+#include "UDecimal.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+
+namespace quorvane {
+namespace {
+
+// The compiler rounds these literals correctly to the extended format.
+constexpr Extended PowersOfTen[32] = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
+    1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
+    1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L,
+};
+
+constexpr Extended PowersOfTen32[16] = {
+    1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L, 1e192L, 1e224L,
+    1e256L, 1e288L, 1e320L, 1e352L, 1e384L, 1e416L, 1e448L, 1e480L,
+};
+
+constexpr Extended PowersOfTen512[10] = {
+    1e0L,    1e512L,  1e1024L, 1e1536L, 1e2048L,
+    1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L,
+};
+
+Extended PowerOfTen512(long long index)
+{
+    if (index < 10)
+        return PowersOfTen512[index];
+    return std::numeric_limits<Extended>::infinity();
+}
+
+constexpr Extended Digits18 = 1e18L;
+
+} // namespace
+
+Extended ScaleByPowerOfTen(Extended x, long long k)
+{
+    if (x == 0 || k == 0)
+        return x;
+    const bool divide = k < 0;
+    const long long n = divide ? -k : k;
+    const Extended factors[3] = {
+        PowersOfTen[n % 32],
+        PowersOfTen32[(n / 32) % 16],
+        PowerOfTen512(n / 512),
+    };
+    for (Extended factor : factors) {
+        if (factor == 1)
+            continue;
+        x = divide ? x / factor : x * factor;
+    }
+    return x;
+}
+
+TDecimal ToDecimal(Extended value)
+{
+    TDecimal result;
+    if (value == 0)
+        return result;
+    result.Negative = std::signbit(value);
+    const Extended magnitude = std::fabs(value);
+
+    // First estimate of the decimal exponent: 19728 / 65536 is just below log10(2).
+    const int binaryExponent = std::ilogb(magnitude);
+    int exponent = ((binaryExponent * 19728) >> 16) + 1;
+
+    Extended scaled = std::nearbyint(ScaleByPowerOfTen(magnitude, 18LL - exponent));
+    if (scaled >= Digits18) {
+        scaled = std::nearbyint(scaled / 10);
+        ++exponent;
+    }
+    // A tie on the division above can round up to 10^18 itself: one digit more.
+    if (scaled >= Digits18) {
+        scaled = Digits18 / 10;
+        ++exponent;
+    }
+
+    char buffer[24];
+    std::snprintf(buffer, sizeof buffer, "%018llu",
+                  static_cast<unsigned long long>(static_cast<std::uint64_t>(scaled)));
+    result.Exponent = exponent;
+    result.Digits = buffer;
+    return result;
+}
+
+namespace {
+
+void DropTrailingZeros(TDecimal& decimal)
+{
+    const auto last = decimal.Digits.find_last_not_of('0');
+    decimal.Digits.erase(last == std::string::npos ? 0 : last + 1);
+    if (decimal.Digits.empty())
+        decimal = TDecimal{};
+}
+
+// Adds one unit in the last place of the digits kept; a carry out of the first
+// digit leaves the single digit 1 one decimal place higher.
+void RoundUp(TDecimal& decimal)
+{
+    std::string& digits = decimal.Digits;
+    for (auto i = digits.size(); i-- > 0;) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            return;
+        }
+        digits[i] = '0';
+    }
+    digits = "1";
+    ++decimal.Exponent;
+}
+
+} // namespace
+
+void RoundDecimal(TDecimal& decimal, int precision, int decimals)
+{
+    if (decimal.IsZero())
+        return;
+    const long long wanted = static_cast<long long>(decimal.Exponent) + decimals;
+    const long long kept = wanted < precision ? wanted : precision;
+    if (kept < 0) {
+        decimal = TDecimal{};
+        return;
+    }
+    const auto size = static_cast<long long>(decimal.Digits.size());
+    if (kept < size) {
+        const bool up = decimal.Digits[static_cast<std::size_t>(kept)] >= '5';
+        decimal.Digits.erase(static_cast<std::size_t>(kept));
+        if (up)
+            RoundUp(decimal);
+    }
+    DropTrailingZeros(decimal);
+}
+
+} // namespace quorvane

@@ -1,0 +1,119 @@
+#include "USalaryCalc.h"
+
+#include <cmath>
+
+#include "UExtended.h"
+#include "UTUtils.h"
+
+namespace quorvane {
+namespace {
+
+const char* const Minus = " \xEF\xBC\x8D ";  // blank, U+FF0D FULLWIDTH HYPHEN-MINUS, blank
+const char* const UntaxedTail = " (无需缴税) ";
+
+// A reverse result is handed to the pre-tax field, which must be able to read it.
+std::optional<std::string> PreTaxText(double income)
+{
+    if (!std::isfinite(income))
+        return std::nullopt;
+    std::string text = FormatGeneral(income);
+    if (!ParseAmount(text))
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+void TSalaryCalc::TakePoint(std::string_view pointText)
+{
+    FPoint = static_cast<double>(ParseNumber(pointText).value_or(0));
+}
+
+void TSalaryCalc::GetTaxRate(double taxableIncome)
+{
+    const TTaxStep step = GetTaxStep(IncomeSteps, taxableIncome);
+    FRate = step.Rate;
+    FDeduct = step.Deduct;
+}
+
+void TSalaryCalc::Calculate()
+{
+    FTaxableIncome = static_cast<double>(static_cast<Extended>(FIncome) - FSafe - FPoint);
+    if (!IsTaxed())
+        return;
+    GetTaxRate(FTaxableIncome);
+    FTax = static_cast<double>(static_cast<Extended>(FTaxableIncome) * FRate - FDeduct);
+    FAfterTax = static_cast<double>(static_cast<Extended>(FIncome) - FSafe - FTax);
+}
+
+TSalaryTexts TSalaryCalc::ResultTexts() const
+{
+    if (!IsTaxed()) {
+        const double afterTax = static_cast<double>(static_cast<Extended>(FIncome) - FSafe);
+        return {"0.00", "0.00%", "0.00", "0.00", TUtils::FormatAmount(afterTax)};
+    }
+    return {TUtils::FormatAmount(FTaxableIncome), TUtils::FormatRate(FRate),
+            TUtils::FormatAmount(FDeduct), TUtils::FormatAmount(FTax),
+            TUtils::FormatAmount(FAfterTax)};
+}
+
+std::array<std::string, 3> TSalaryCalc::FormulaLines() const
+{
+    using U = TUtils;
+    if (!IsTaxed()) {
+        return {"= " + U::FormatAmount(FIncome) + Minus + U::FormatAmount(FSafe) + Minus +
+                    FormatGeneral(FPoint) + " = " + U::FormatAmount(FTaxableIncome) + UntaxedTail,
+                "", ""};
+    }
+    return {
+        "= " + U::FormatAmount(FIncome) + Minus + FormatGeneral(FSafe) + Minus +
+            FormatGeneral(FPoint) + " = " + U::FormatAmount(FTaxableIncome),
+        "= " + U::FormatAmount(FTaxableIncome) + " * " + U::FormatRate(FRate) + Minus +
+            FormatGeneral(FDeduct) + " = " + U::FormatAmount(FTax),
+        "= " + U::FormatAmount(FIncome) + Minus + FormatGeneral(FSafe) + Minus +
+            U::FormatAmount(FTax) + " = " + U::FormatAmount(FAfterTax),
+    };
+}
+
+std::optional<std::string> TSalaryCalc::ReverseFromTax()
+{
+    const TTaxStep step = GetTaxStep(TaxSteps, FTax);
+    const double taxableIncome =
+        static_cast<double>((static_cast<Extended>(FTax) + step.Deduct) / step.Rate);
+    // The threshold is added before the insurance here, unlike the after-tax reverse.
+    const double income = static_cast<double>(static_cast<Extended>(taxableIncome) + FPoint + FSafe);
+    std::optional<std::string> text = PreTaxText(income);
+    if (!text)
+        return std::nullopt;
+    FRate = step.Rate;
+    FDeduct = step.Deduct;
+    FTaxableIncome = taxableIncome;
+    FIncome = income;
+    return text;
+}
+
+std::optional<std::string> TSalaryCalc::ReverseFromAfterTax()
+{
+    if (!(FAfterTax > FPoint)) {
+        const double income = static_cast<double>(static_cast<Extended>(FAfterTax) + FSafe);
+        std::optional<std::string> text = PreTaxText(income);
+        if (text)
+            FIncome = income;
+        return text;
+    }
+    const double aboveThreshold = static_cast<double>(static_cast<Extended>(FAfterTax) - FPoint);
+    const TTaxStep step = GetTaxStep(AfterTaxSteps, aboveThreshold);
+    const double taxableIncome = static_cast<double>(
+        (static_cast<Extended>(aboveThreshold) - step.Deduct) / (static_cast<Extended>(1) - step.Rate));
+    const double income = static_cast<double>(static_cast<Extended>(taxableIncome) + FSafe + FPoint);
+    std::optional<std::string> text = PreTaxText(income);
+    if (!text)
+        return std::nullopt;
+    FRate = step.Rate;
+    FDeduct = step.Deduct;
+    FTaxableIncome = taxableIncome;
+    FIncome = income;
+    return text;
+}
+
+} // namespace quorvane

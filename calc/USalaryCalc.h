@@ -1,0 +1,50 @@
+// The monthly salary tax: forward, and back from a tax or an after-tax salary.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "UTaxSteps.h"
+
+namespace quorvane {
+
+struct TSalaryTexts {
+    std::string TaxableIncome, Rate, Deduct, Tax, AfterTax;
+};
+
+// The salary calculation state and its steps, with no control in sight. Each
+// step is one expression evaluated in extended precision and rounded to double
+// once when stored; amounts are rounded to cents only when read and when shown.
+class TSalaryCalc {
+public:
+    double FIncome = 0, FSafe = 0, FPoint = 0, FTaxableIncome = 0,
+           FRate = 0, FDeduct = 0, FTax = 0, FAfterTax = 0;
+
+    // FPoint from the text of the chosen threshold ("3500" or "4800").
+    void TakePoint(std::string_view pointText);
+
+    // FRate and FDeduct of the bracket of a monthly taxable income.
+    void GetTaxRate(double taxableIncome);
+
+    // From FIncome, FSafe and FPoint: FTaxableIncome and, when that is above 0,
+    // FRate, FDeduct, FTax and FAfterTax. Pre-tax 10000, insurance 1000,
+    // threshold 3500 -> taxable 5500, 20 % less 555, tax 545, after tax 8455.
+    void Calculate();
+    bool IsTaxed() const { return FTaxableIncome > 0; }
+
+    TSalaryTexts ResultTexts() const;
+    std::array<std::string, 3> FormulaLines() const;
+
+    // The pre-tax text that gives FTax (from FTax, FSafe, FPoint): tax 1 ->
+    // "3533.33333333333". Empty, with nothing changed, when the salary found
+    // lies beyond what an entry field can hold (a tax from about 8.1e307).
+    std::optional<std::string> ReverseFromTax();
+
+    // The pre-tax text that gives FAfterTax: after-tax 5000.01 -> "5050.01111111111".
+    // Empty, with nothing changed, from about 9.9e307.
+    std::optional<std::string> ReverseFromAfterTax();
+};
+
+} // namespace quorvane

@@ -1,0 +1,276 @@
+#include "UTUtils.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+#include "UDecimal.h"
+
+namespace quorvane {
+namespace {
+
+std::string& Separator()
+{
+    static std::string separator = ".";
+    return separator;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The exponent's digits are read while its value is below 500; a digit left
+// over after that makes the text invalid ("1E0000001" is 10, "1E5000" fails).
+constexpr int ExponentReadLimit = 500;
+
+std::string ExponentForm(const TDecimal& decimal)
+{
+    std::string text = decimal.Negative ? "-" : "";
+    text += decimal.Digits[0];
+    if (decimal.Digits.size() > 1)
+        text += DecimalSeparator() + decimal.Digits.substr(1);
+    const int exponent = decimal.Exponent - 1;
+    text += exponent < 0 ? "E-" : "E";
+    text += std::to_string(std::abs(exponent));
+    return text;
+}
+
+// Texts for values that are not finite. The calculator's own amounts never are;
+// these keep the renderings total functions.
+std::optional<std::string> NonFiniteText(Extended value)
+{
+    if (std::isnan(value))
+        return std::string("NAN");
+    if (std::isinf(value))
+        return std::string(value < 0 ? "-INF" : "INF");
+    return std::nullopt;
+}
+
+// The fixed form with `decimals` places; the integer part of a value below 1 is
+// "0" or, for the picture format of RoundAmount, empty.
+std::string FixedForm(const TDecimal& decimal, int decimals, bool zeroBeforeSeparator)
+{
+    const std::string& digits = decimal.Digits;
+    const int e = decimal.Exponent;
+    std::string text = decimal.Negative ? "-" : "";
+    if (e <= 0) {
+        if (zeroBeforeSeparator)
+            text += '0';
+    } else {
+        std::string integer = digits.substr(0, static_cast<std::size_t>(e));
+        integer.resize(static_cast<std::size_t>(e), '0');
+        text += integer;
+    }
+    text += DecimalSeparator();
+
+    std::string fraction;
+    if (e < 0) {
+        fraction.assign(static_cast<std::size_t>(std::min(decimals, -e)), '0');
+        fraction += digits;
+    } else if (static_cast<std::size_t>(e) < digits.size()) {
+        fraction = digits.substr(static_cast<std::size_t>(e));
+    }
+    fraction.resize(static_cast<std::size_t>(decimals), '0');
+    return text + fraction;
+}
+
+// The picture format "#.00" (N zeros) that RoundAmount renders through.
+std::string DecimalsPattern(Extended value, int decimals)
+{
+    TDecimal decimal = ToDecimal(value);
+    RoundDecimal(decimal, 18, decimals);
+    if (decimal.Exponent > 18)
+        return FormatGeneral(value);
+    return FixedForm(decimal, decimals, false);
+}
+
+std::string TrimControls(const std::string& text)
+{
+    auto isControl = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && isControl(text[begin]))
+        ++begin;
+    while (end > begin && isControl(text[end - 1]))
+        --end;
+    return text.substr(begin, end - begin);
+}
+
+void ShowFailure(TEntryField& field, TMessageLabel& label)
+{
+    label.SetText(InvalidAmountMessage);
+    field.SelectAll();
+    field.SetFocus();
+}
+
+} // namespace
+
+void SetDecimalSeparator(std::string separator)
+{
+    Separator() = separator.empty() ? std::string(".") : std::move(separator);
+}
+
+std::string DecimalSeparator() { return Separator(); }
+
+std::optional<Extended> ParseNumber(std::string_view text)
+{
+    const std::string separator = DecimalSeparator();
+    std::size_t pos = 0;
+    auto skipBlanks = [&] {
+        while (pos < text.size() && text[pos] == ' ')
+            ++pos;
+    };
+
+    skipBlanks();
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+
+    Extended mantissa = 0;
+    long long decimals = 0;
+    bool seenSeparator = false;
+    bool seenMantissa = false;
+    while (pos < text.size()) {
+        if (IsDigit(text[pos])) {
+            mantissa = mantissa * 10 + (text[pos] - '0');
+            if (seenSeparator)
+                ++decimals;
+            seenMantissa = true;
+            ++pos;
+        } else if (!seenSeparator && text.compare(pos, separator.size(), separator) == 0) {
+            seenSeparator = true;
+            seenMantissa = true;
+            pos += separator.size();
+        } else {
+            break;
+        }
+    }
+    if (!seenMantissa || std::isinf(mantissa))
+        return std::nullopt;
+
+    long long exponent = 0;
+    if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
+        ++pos;
+        bool negativeExponent = false;
+        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+            negativeExponent = text[pos] == '-';
+            ++pos;
+        }
+        while (pos < text.size() && IsDigit(text[pos]) && exponent < ExponentReadLimit) {
+            exponent = exponent * 10 + (text[pos] - '0');
+            ++pos;
+        }
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+
+    skipBlanks();
+    if (pos != text.size())
+        return std::nullopt;
+
+    Extended value = ScaleByPowerOfTen(mantissa, exponent - decimals);
+    if (std::isinf(value))
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+std::string FormatGeneral(Extended value)
+{
+    if (auto special = NonFiniteText(value))
+        return *special;
+    TDecimal decimal = ToDecimal(value);
+    RoundDecimal(decimal, 15, 9999);
+    if (decimal.IsZero())
+        return "0";
+
+    const int e = decimal.Exponent;
+    if (e > 15 || e < -3)
+        return ExponentForm(decimal);
+
+    std::string text = decimal.Negative ? "-" : "";
+    const std::string& digits = decimal.Digits;
+    if (e >= 1) {
+        std::string integer = digits.substr(0, static_cast<std::size_t>(e));
+        integer.resize(static_cast<std::size_t>(e), '0');
+        text += integer;
+        if (digits.size() > static_cast<std::size_t>(e))
+            text += DecimalSeparator() + digits.substr(static_cast<std::size_t>(e));
+    } else {
+        text += "0" + DecimalSeparator() + std::string(static_cast<std::size_t>(-e), '0') + digits;
+    }
+    return text;
+}
+
+std::optional<double> ParseAmount(std::string_view text)
+{
+    const std::optional<Extended> parsed = ParseNumber(text);
+    if (!parsed)
+        return std::nullopt;
+    const double value = static_cast<double>(*parsed);
+    if (!std::isfinite(value) || value < 0)
+        return std::nullopt;
+    const double rounded = TUtils::RoundAmount(2, value);
+    if (!std::isfinite(rounded))
+        return std::nullopt;
+    return rounded;
+}
+
+void TUtils::ReadAmount(TEntryField& field, TMessageLabel& label, int& errorFlag,
+                        double& value, double defaultValue)
+{
+    if (errorFlag > 0)
+        return;
+    errorFlag = 1;
+
+    const std::string text = TrimControls(field.Text());
+    if (text.empty()) {
+        if (defaultValue < 0) {
+            ShowFailure(field, label);
+            return;
+        }
+        value = defaultValue;
+        field.SetText(FormatGeneral(defaultValue));
+        errorFlag = 0;
+        return;
+    }
+
+    const std::optional<double> amount = ParseAmount(text);
+    if (!amount) {
+        ShowFailure(field, label);
+        return;
+    }
+    value = *amount;
+    field.SetText(FormatGeneral(*amount));
+    errorFlag = 0;
+}
+
+double TUtils::RoundAmount(int decimals, double value)
+{
+    assert(decimals >= 1);
+    if (!std::isfinite(value))
+        return value;
+    const std::string general = FormatGeneral(value);
+    const Extended fifteenDigits = ParseNumber(general).value_or(value);
+    const std::string pattern = DecimalsPattern(fifteenDigits, decimals);
+    return static_cast<double>(ParseNumber(pattern).value_or(fifteenDigits));
+}
+
+std::string TUtils::FormatAmount(double value)
+{
+    if (auto special = NonFiniteText(value))
+        return *special;
+    TDecimal decimal = ToDecimal(value);
+    RoundDecimal(decimal, 18, 2);
+    if (decimal.Exponent > 18)
+        return ExponentForm(decimal);
+    return FixedForm(decimal, 2, true);
+}
+
+std::string TUtils::FormatRate(double rate)
+{
+    return FormatGeneral(static_cast<Extended>(rate) * 100) + " %";
+}
+
+} // namespace quorvane

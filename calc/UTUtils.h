@@ -1,0 +1,85 @@
+// Reading amounts from entry fields and rendering numbers as text.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "UExtended.h"
+
+namespace quorvane {
+
+// The number-text syntax: blanks, an optional sign, digits with at most one
+// decimal separator (at least one digit or the separator), an optional exponent
+// ("E" or "e", a sign, digits), blanks. Nothing else, no thousands separator.
+// The digits accumulate exactly in extended precision and are scaled once.
+//   ParseNumber("  -1.5e3 ") -> -1500      ParseNumber(".") -> 0
+//   ParseNumber("1e")        -> 1          ParseNumber("1E5000") -> failure
+//   ParseNumber("1,000")     -> failure (with "." as the separator)
+std::optional<Extended> ParseNumber(std::string_view text);
+
+// At most 15 significant digits; exponent form above 10^15 and below 10^-4.
+//   FormatGeneral(3500) -> "3500"      FormatGeneral(2.0 / 3) -> "0.666666666666667"
+//   FormatGeneral(0.00001) -> "1E-5"   FormatGeneral(1234567890123456) -> "1.23456789012346E15"
+std::string FormatGeneral(Extended value);
+
+// The regional decimal separator: one character in UTF-8, "." until set.
+// Written only by the platform layer, at start-up and on a change of locale.
+void SetDecimalSeparator(std::string separator);
+std::string DecimalSeparator();
+
+// What reading an amount needs of an edit control.
+class TEntryField {
+public:
+    virtual ~TEntryField() = default;
+    virtual std::string Text() const = 0;
+    virtual void SetText(const std::string& text) = 0;
+    virtual void SelectAll() = 0;
+    virtual void SetFocus() = 0;
+};
+
+// The red message label beside an entry field.
+class TMessageLabel {
+public:
+    virtual ~TMessageLabel() = default;
+    virtual void SetText(const std::string& text) = 0;
+};
+
+// What a failed reading shows beside its field.
+inline constexpr const char* InvalidAmountMessage = "请重新输入正确的金额!";
+
+// A non-empty entry text as an amount: parsed, within the double range, not
+// negative, rounded to cents, and renderable in 15 digits that read back.
+// The part of ReadAmount that touches no control.
+//   ParseAmount("2.675") -> 2.68     ParseAmount("-0") -> 0     ParseAmount("-0.001") -> failure
+std::optional<double> ParseAmount(std::string_view text);
+
+class TUtils {
+public:
+    TUtils() = delete;
+
+    // Reads one entry field. With errorFlag already above 0 it does nothing at all.
+    // On success the field shows FormatGeneral of the value read and the flag is 0;
+    // on failure the label shows InvalidAmountMessage, the field's text is selected
+    // and focused, and the flag stays 1. A negative default makes the field required.
+    //   "0007.10" -> 7.1, the field then shows "7.1";   "" with default 0 -> 0, shows "0"
+    static void ReadAmount(TEntryField& field, TMessageLabel& label, int& errorFlag,
+                           double& value, double defaultValue);
+
+    // The 15-significant-digit decimal of value, rounded half away from zero to
+    // `decimals` places (at least 1). Noise below the 15th digit never decides a half:
+    //   RoundAmount(2, 2.675) -> 2.68     RoundAmount(2, 1.005) -> 1.01
+    //   RoundAmount(2, 0.1049999999999999) -> 0.11   (its 15 digits are "0.105")
+    // Infinite where that decimal lies beyond the double range (above 1.797693134862315E308).
+    static double RoundAmount(int decimals, double value);
+
+    // Exactly two decimals, halves away from zero on the 18 digits of the double:
+    //   FormatAmount(2.675) -> "2.67"   (the double lies below 2.675)
+    //   FormatAmount(-0.004) -> "0.00"  FormatAmount(1e18) -> "1E18"
+    static std::string FormatAmount(double value);
+
+    // The percentage and " %":  FormatRate(0.03) -> "3 %"
+    static std::string FormatRate(double rate);
+};
+
+} // namespace quorvane

@@ -1,0 +1,157 @@
+// The year-end bonus from the entry text to every text, and its reverse.
+#include "UBonusCalc.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "FakeControls.h"
+
+namespace quorvane {
+namespace {
+
+using test::FakeField;
+using test::FakeLabel;
+
+// Reads the bonus field as Calculate does; returns the field's text afterwards.
+std::string Calculate(TBonusCalc& calc, const std::string& bonusText)
+{
+    FakeField field(bonusText);
+    FakeLabel label;
+    int flag = 0;
+    TUtils::ReadAmount(field, label, flag, calc.FIncome, -1);
+    EXPECT_EQ(flag, 0) << bonusText;
+    calc.Calculate();
+    return field.Text();
+}
+
+struct ForwardCase {
+    const char* name;
+    const char* bonus;
+    TBonusTexts texts;
+    std::array<const char*, 2> lines;
+};
+
+class BonusForward : public ::testing::TestWithParam<ForwardCase> {};
+
+TEST_P(BonusForward, ShowsEveryText)
+{
+    const ForwardCase& c = GetParam();
+    TBonusCalc calc;
+    Calculate(calc, c.bonus);
+    const TBonusTexts texts = calc.ResultTexts();
+    EXPECT_EQ(texts.Average, c.texts.Average);
+    EXPECT_EQ(texts.Rate, c.texts.Rate);
+    EXPECT_EQ(texts.Deduct, c.texts.Deduct);
+    EXPECT_EQ(texts.Tax, c.texts.Tax);
+    EXPECT_EQ(texts.IncomeTaxed, c.texts.IncomeTaxed);
+    const auto lines = calc.FormulaLines();
+    EXPECT_EQ(lines[0], c.lines[0]);
+    EXPECT_EQ(lines[1], c.lines[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, BonusForward,
+    ::testing::Values(
+        ForwardCase{"TenPercent", "24000", {"2000.00", "10 %", "105.00", "2295.00", "21705.00"},
+                    {"= 24000.00 /  12  = 2000.00", "= 24000.00 * 10 % － 105 = 2295.00"}},
+        ForwardCase{"AverageOnFirstBound", "18000", {"1500.00", "3 %", "0.00", "540.00", "17460.00"},
+                    {"= 18000.00 /  12  = 1500.00", "= 18000.00 * 3 % － 0 = 540.00"}},
+        ForwardCase{"AverageAboveFirstBound", "18012",
+                    {"1501.00", "10 %", "105.00", "1696.20", "16315.80"},
+                    {"= 18012.00 /  12  = 1501.00", "= 18012.00 * 10 % － 105 = 1696.20"}},
+        ForwardCase{"AverageOnSixthBound", "960000",
+                    {"80000.00", "35 %", "5505.00", "330495.00", "629505.00"},
+                    {"= 960000.00 /  12  = 80000.00", "= 960000.00 * 35 % － 5505 = 330495.00"}},
+        ForwardCase{"AverageAboveSixthBound", "960012",
+                    {"80001.00", "45 %", "13505.00", "418500.40", "541511.60"},
+                    {"= 960012.00 /  12  = 80001.00", "= 960012.00 * 45 % － 13505 = 418500.40"}},
+        ForwardCase{"Zero", "0", {"0.00", "3 %", "0.00", "0.00", "0.00"}, {"", ""}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ReverseCase {
+    const char* name;
+    double afterTax;
+    const char* bonusText;   // written into the bonus field
+    const char* bonusShown;  // the field after the forward pass read it
+    const char* tax;
+};
+
+class BonusReverse : public ::testing::TestWithParam<ReverseCase> {};
+
+TEST_P(BonusReverse, ForwardPassGivesBackTheTypedAmount)
+{
+    const ReverseCase& c = GetParam();
+    TBonusCalc calc;
+    const auto text = calc.Reverse(c.afterTax);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(*text, c.bonusText);
+    EXPECT_EQ(Calculate(calc, *text), c.bonusShown);
+    EXPECT_EQ(calc.ResultTexts().Tax, c.tax);
+    EXPECT_EQ(calc.ResultTexts().IncomeTaxed, TUtils::FormatAmount(c.afterTax));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, BonusReverse,
+    ::testing::Values(
+        ReverseCase{"FirstBound", 17460, "18000.00", "18000", "540.00"},
+        ReverseCase{"TenPercent", 20000, "22105.56", "22105.56", "2105.56"},
+        ReverseCase{"ThirtyPercent", 400000, "567492.86", "567492.86", "167492.86"},
+        // The monthly after-tax bounds would choose 10 % and land the forward pass in 20 %.
+        ReverseCase{"MonthlyBoundsWouldMiss", 49000, "60556.25", "60556.25", "11556.25"},
+        ReverseCase{"Zero", 0, "0.00", "0", "0.00"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every after-tax amount in cents near each bracket's ends, and a coarse spread
+// up to 10^7, comes back to the cent through the reverse and the forward pass.
+TEST(BonusReverse, EveryAmountAroundTheBoundsComesBack)
+{
+    std::vector<double> amounts;
+    for (const TTaxRow& row : IncomeSteps) {
+        if (row.Bound == 0)
+            continue;
+        const double bonus = row.Bound * 12;
+        for (const TTaxStep& step : {row.Step}) {
+            const double low = bonus - (bonus * step.Rate - step.Deduct);  // after tax at the bound
+            for (double centre : {low, bonus}) {
+                for (int cents = -3000; cents <= 3000; ++cents)
+                    amounts.push_back(std::round(centre * 100 + cents) / 100);
+            }
+        }
+    }
+    for (double a = 0.37; a < 1e7; a = a * 1.37 + 0.01)
+        amounts.push_back(std::round(a * 100) / 100);
+
+    int failures = 0;
+    for (double amount : amounts) {
+        if (amount < 0)
+            continue;
+        TBonusCalc calc;
+        const auto text = calc.Reverse(amount);
+        ASSERT_TRUE(text.has_value()) << amount;
+        Calculate(calc, *text);
+        if (calc.ResultTexts().IncomeTaxed != TUtils::FormatAmount(amount) && ++failures < 10)
+            ADD_FAILURE() << "typed " << TUtils::FormatAmount(amount) << ", bonus " << *text
+                          << ", after tax " << calc.ResultTexts().IncomeTaxed;
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+TEST(BonusReverse, GivesTheSmallestOfSeveralBonuses)
+{
+    // 17460 is left by 18000 (3 %) and by a bonus just above 18000 in the 10 % row.
+    TBonusCalc calc;
+    EXPECT_EQ(*calc.Reverse(17460), "18000.00");
+    EXPECT_EQ(*calc.Reverse(16315.8), "16820.41");
+}
+
+TEST(BonusReverse, OverflowIsReported)
+{
+    TBonusCalc calc;
+    EXPECT_FALSE(calc.Reverse(1.7976931348623157e308).has_value());
+    EXPECT_FALSE(calc.Reverse(1e308).has_value());
+    EXPECT_TRUE(calc.Reverse(1e300).has_value());
+}
+
+} // namespace
+} // namespace quorvane
