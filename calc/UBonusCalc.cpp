@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "UConcat.h"
 #include "UExtended.h"
 #include "UTUtils.h"
 
 namespace quorvane {
 namespace {
 
-const char* const Minus = " \xEF\xBC\x8D ";  // blank, U+FF0D FULLWIDTH HYPHEN-MINUS, blank
 
 double MonthlyAverage(double amount)
 {
@@ -58,9 +58,9 @@ std::array<std::string, 2> TBonusCalc::FormulaLines() const
         return {"", ""};
     const std::string income = TUtils::FormatAmount(FIncome);
     return {
-        "= " + income + " /  12  = " + TUtils::FormatAmount(FAverage),
-        "= " + income + " * " + TUtils::FormatRate(FRate) + Minus + FormatGeneral(FDeduct) +
-            " = " + TUtils::FormatAmount(FTax),
+        Concat({"= ", income, " /  12  = ", TUtils::FormatAmount(FAverage)}),
+        Concat({"= ", income, " * ", TUtils::FormatRate(FRate), MinusPiece, FormatGeneral(FDeduct),
+                " = ", TUtils::FormatAmount(FTax)}),
     };
 }
 

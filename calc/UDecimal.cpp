@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 
 namespace quorvane {
@@ -67,9 +66,11 @@ TDecimal ToDecimal(Extended value)
     const int binaryExponent = std::ilogb(magnitude);
     int exponent = ((binaryExponent * 19728) >> 16) + 1;
 
-    Extended scaled = std::nearbyint(ScaleByPowerOfTen(magnitude, 18LL - exponent));
+    // rint rounds half to even in the default rounding mode, without the
+    // environment save and restore that nearbyint costs on the x87.
+    Extended scaled = std::rint(ScaleByPowerOfTen(magnitude, 18LL - exponent));
     if (scaled >= Digits18) {
-        scaled = std::nearbyint(scaled / 10);
+        scaled = std::rint(scaled / 10);
         ++exponent;
     }
     // A tie on the division above can round up to 10^18 itself: one digit more.
@@ -78,11 +79,15 @@ TDecimal ToDecimal(Extended value)
         ++exponent;
     }
 
-    char buffer[24];
-    std::snprintf(buffer, sizeof buffer, "%018llu",
-                  static_cast<unsigned long long>(static_cast<std::uint64_t>(scaled)));
+    // scaled is a whole number below 10^18: llrint converts it exactly, without
+    // the change of the x87 rounding mode that a truncating cast needs.
+    auto integer = static_cast<std::uint64_t>(std::llrint(scaled));
+    for (int i = TDecimal::MaxDigits; i-- > 0;) {
+        result.Digits[i] = static_cast<char>('0' + integer % 10);
+        integer /= 10;
+    }
+    result.Count = TDecimal::MaxDigits;
     result.Exponent = exponent;
-    result.Digits = buffer;
     return result;
 }
 
@@ -90,9 +95,9 @@ namespace {
 
 void DropTrailingZeros(TDecimal& decimal)
 {
-    const auto last = decimal.Digits.find_last_not_of('0');
-    decimal.Digits.erase(last == std::string::npos ? 0 : last + 1);
-    if (decimal.Digits.empty())
+    while (decimal.Count > 0 && decimal.Digits[decimal.Count - 1] == '0')
+        --decimal.Count;
+    if (decimal.Count == 0)
         decimal = TDecimal{};
 }
 
@@ -100,15 +105,15 @@ void DropTrailingZeros(TDecimal& decimal)
 // digit leaves the single digit 1 one decimal place higher.
 void RoundUp(TDecimal& decimal)
 {
-    std::string& digits = decimal.Digits;
-    for (auto i = digits.size(); i-- > 0;) {
-        if (digits[i] != '9') {
-            ++digits[i];
+    for (int i = decimal.Count; i-- > 0;) {
+        if (decimal.Digits[i] != '9') {
+            ++decimal.Digits[i];
             return;
         }
-        digits[i] = '0';
+        decimal.Digits[i] = '0';
     }
-    digits = "1";
+    decimal.Digits[0] = '1';
+    decimal.Count = 1;
     ++decimal.Exponent;
 }
 
@@ -124,10 +129,9 @@ void RoundDecimal(TDecimal& decimal, int precision, int decimals)
         decimal = TDecimal{};
         return;
     }
-    const auto size = static_cast<long long>(decimal.Digits.size());
-    if (kept < size) {
-        const bool up = decimal.Digits[static_cast<std::size_t>(kept)] >= '5';
-        decimal.Digits.erase(static_cast<std::size_t>(kept));
+    if (kept < decimal.Count) {
+        const bool up = decimal.Digits[kept] >= '5';
+        decimal.Count = static_cast<int>(kept);
         if (up)
             RoundUp(decimal);
     }

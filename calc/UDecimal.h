@@ -2,7 +2,7 @@
 // Every number text the calculator shows is built from these two steps.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "UExtended.h"
 
@@ -11,11 +11,15 @@ namespace quorvane {
 // value = (Negative ? -1 : 1) * 0.d1d2d3... * 10^Exponent
 // Zero has no digits, Exponent 0 and no sign.
 struct TDecimal {
+    static constexpr int MaxDigits = 18;
+
     bool Negative = false;
     int Exponent = 0;
-    std::string Digits;  // '0'..'9', at most 18 of them
+    int Count = 0;             // digits held
+    char Digits[MaxDigits]{};  // '0'..'9'
 
-    bool IsZero() const { return Digits.empty(); }
+    bool IsZero() const { return Count == 0; }
+    std::string_view View() const { return {Digits, static_cast<std::size_t>(Count)}; }
 };
 
 // x * 10^k (or x / 10^-k) in up to three steps, each factor a correctly rounded

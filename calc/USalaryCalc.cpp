@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "UConcat.h"
 #include "UExtended.h"
 #include "UTUtils.h"
 
 namespace quorvane {
 namespace {
 
-const char* const Minus = " \xEF\xBC\x8D ";  // blank, U+FF0D FULLWIDTH HYPHEN-MINUS, blank
 const char* const UntaxedTail = " (无需缴税) ";
 
 // A reverse result is handed to the pre-tax field, which must be able to read it.
@@ -60,18 +60,22 @@ TSalaryTexts TSalaryCalc::ResultTexts() const
 std::array<std::string, 3> TSalaryCalc::FormulaLines() const
 {
     using U = TUtils;
+    const std::string income = U::FormatAmount(FIncome);
+    const std::string point = FormatGeneral(FPoint);
+    const std::string taxable = U::FormatAmount(FTaxableIncome);
     if (!IsTaxed()) {
-        return {"= " + U::FormatAmount(FIncome) + Minus + U::FormatAmount(FSafe) + Minus +
-                    FormatGeneral(FPoint) + " = " + U::FormatAmount(FTaxableIncome) + UntaxedTail,
+        // The untaxed line shows the insurance with two decimals, the taxed ones without.
+        return {Concat({"= ", income, MinusPiece, U::FormatAmount(FSafe), MinusPiece, point, " = ", taxable,
+                        UntaxedTail}),
                 "", ""};
     }
+    const std::string safe = FormatGeneral(FSafe);
+    const std::string tax = U::FormatAmount(FTax);
     return {
-        "= " + U::FormatAmount(FIncome) + Minus + FormatGeneral(FSafe) + Minus +
-            FormatGeneral(FPoint) + " = " + U::FormatAmount(FTaxableIncome),
-        "= " + U::FormatAmount(FTaxableIncome) + " * " + U::FormatRate(FRate) + Minus +
-            FormatGeneral(FDeduct) + " = " + U::FormatAmount(FTax),
-        "= " + U::FormatAmount(FIncome) + Minus + FormatGeneral(FSafe) + Minus +
-            U::FormatAmount(FTax) + " = " + U::FormatAmount(FAfterTax),
+        Concat({"= ", income, MinusPiece, safe, MinusPiece, point, " = ", taxable}),
+        Concat({"= ", taxable, " * ", U::FormatRate(FRate), MinusPiece, FormatGeneral(FDeduct), " = ",
+                tax}),
+        Concat({"= ", income, MinusPiece, safe, MinusPiece, tax, " = ", U::FormatAmount(FAfterTax)}),
     };
 }
 

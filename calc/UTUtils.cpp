@@ -23,16 +23,19 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // over after that makes the text invalid ("1E0000001" is 10, "1E5000" fails).
 constexpr int ExponentReadLimit = 500;
 
-std::string ExponentForm(const TDecimal& decimal)
+void AppendExponentForm(std::string& text, const TDecimal& decimal)
 {
-    std::string text = decimal.Negative ? "-" : "";
-    text += decimal.Digits[0];
-    if (decimal.Digits.size() > 1)
-        text += DecimalSeparator() + decimal.Digits.substr(1);
+    const std::string_view digits = decimal.View();
+    if (decimal.Negative)
+        text += '-';
+    text += digits[0];
+    if (digits.size() > 1) {
+        text += Separator();
+        text += digits.substr(1);
+    }
     const int exponent = decimal.Exponent - 1;
     text += exponent < 0 ? "E-" : "E";
     text += std::to_string(std::abs(exponent));
-    return text;
 }
 
 // Texts for values that are not finite. The calculator's own amounts never are;
@@ -46,32 +49,39 @@ std::optional<std::string> NonFiniteText(Extended value)
     return std::nullopt;
 }
 
+// The first `count` digits, completed with zeros.
+void AppendLeadingDigits(std::string& text, std::string_view digits, int count)
+{
+    const auto n = static_cast<std::size_t>(count);
+    const std::size_t taken = std::min(n, digits.size());
+    text += digits.substr(0, taken);
+    text.append(n - taken, '0');
+}
+
 // The fixed form with `decimals` places; the integer part of a value below 1 is
 // "0" or, for the picture format of RoundAmount, empty.
 std::string FixedForm(const TDecimal& decimal, int decimals, bool zeroBeforeSeparator)
 {
-    const std::string& digits = decimal.Digits;
+    const std::string_view digits = decimal.View();
     const int e = decimal.Exponent;
-    std::string text = decimal.Negative ? "-" : "";
-    if (e <= 0) {
-        if (zeroBeforeSeparator)
-            text += '0';
-    } else {
-        std::string integer = digits.substr(0, static_cast<std::size_t>(e));
-        integer.resize(static_cast<std::size_t>(e), '0');
-        text += integer;
-    }
-    text += DecimalSeparator();
+    std::string text;
+    if (decimal.Negative)
+        text += '-';
+    if (e > 0)
+        AppendLeadingDigits(text, digits, e);
+    else if (zeroBeforeSeparator)
+        text += '0';
+    text += Separator();
 
-    std::string fraction;
+    const std::size_t before = text.size();
     if (e < 0) {
-        fraction.assign(static_cast<std::size_t>(std::min(decimals, -e)), '0');
-        fraction += digits;
+        text.append(static_cast<std::size_t>(std::min(decimals, -e)), '0');
+        text += digits;
     } else if (static_cast<std::size_t>(e) < digits.size()) {
-        fraction = digits.substr(static_cast<std::size_t>(e));
+        text += digits.substr(static_cast<std::size_t>(e));
     }
-    fraction.resize(static_cast<std::size_t>(decimals), '0');
-    return text + fraction;
+    text.resize(before + static_cast<std::size_t>(decimals), '0');
+    return text;
 }
 
 // The picture format "#.00" (N zeros) that RoundAmount renders through.
@@ -114,7 +124,7 @@ std::string DecimalSeparator() { return Separator(); }
 
 std::optional<Extended> ParseNumber(std::string_view text)
 {
-    const std::string separator = DecimalSeparator();
+    const std::string& separator = Separator();
     std::size_t pos = 0;
     auto skipBlanks = [&] {
         while (pos < text.size() && text[pos] == ' ')
@@ -185,20 +195,26 @@ std::string FormatGeneral(Extended value)
     if (decimal.IsZero())
         return "0";
 
+    std::string text;
     const int e = decimal.Exponent;
-    if (e > 15 || e < -3)
-        return ExponentForm(decimal);
-
-    std::string text = decimal.Negative ? "-" : "";
-    const std::string& digits = decimal.Digits;
+    if (e > 15 || e < -3) {
+        AppendExponentForm(text, decimal);
+        return text;
+    }
+    const std::string_view digits = decimal.View();
+    if (decimal.Negative)
+        text += '-';
     if (e >= 1) {
-        std::string integer = digits.substr(0, static_cast<std::size_t>(e));
-        integer.resize(static_cast<std::size_t>(e), '0');
-        text += integer;
-        if (digits.size() > static_cast<std::size_t>(e))
-            text += DecimalSeparator() + digits.substr(static_cast<std::size_t>(e));
+        AppendLeadingDigits(text, digits, e);
+        if (digits.size() > static_cast<std::size_t>(e)) {
+            text += Separator();
+            text += digits.substr(static_cast<std::size_t>(e));
+        }
     } else {
-        text += "0" + DecimalSeparator() + std::string(static_cast<std::size_t>(-e), '0') + digits;
+        text += '0';
+        text += Separator();
+        text.append(static_cast<std::size_t>(-e), '0');
+        text += digits;
     }
     return text;
 }
@@ -263,8 +279,11 @@ std::string TUtils::FormatAmount(double value)
         return *special;
     TDecimal decimal = ToDecimal(value);
     RoundDecimal(decimal, 18, 2);
-    if (decimal.Exponent > 18)
-        return ExponentForm(decimal);
+    if (decimal.Exponent > 18) {
+        std::string text;
+        AppendExponentForm(text, decimal);
+        return text;
+    }
     return FixedForm(decimal, 2, true);
 }
 
