@@ -1,0 +1,139 @@
+// TImageList cuts its images from a four-column grid and draws them through
+// their masks; ShowListImage swaps a control's picture for one of them.
+#include "UImageList.h"
+#include "UMyImage.h"
+
+#include <QtTest>
+
+using namespace quorvane;
+
+namespace {
+
+constexpr int CellWidth = 3;
+constexpr int CellHeight = 2;
+constexpr int ImageCount = 6;
+const QColor Untouched(Qt::magenta);  // what a bitmap holds before drawing
+
+QColor CellColour(int column, int row) { return QColor(40 * column + 10, 60 * row + 20, 200); }
+
+// A 4 x 3 grid of flat cells and a mask that lets every pixel through except
+// pixel (1, 0) of the cell in column 1, row 1 (image 5).
+TImageList MakeList()
+{
+    QImage grid(4 * CellWidth, 3 * CellHeight, QImage::Format_RGB32);
+    for (int y = 0; y < grid.height(); ++y)
+        for (int x = 0; x < grid.width(); ++x)
+            grid.setPixelColor(x, y, CellColour(x / CellWidth, y / CellHeight));
+    QImage mask(grid.size(), QImage::Format_Mono);
+    mask.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    mask.fill(0);                                          // black: drawn
+    mask.setPixel(1 * CellWidth + 1, 1 * CellHeight, 1);  // white: kept out
+    return TImageList(CellWidth, CellHeight, ImageCount, grid, mask);
+}
+
+QImage UntouchedBitmap(int width, int height)
+{
+    QImage bitmap(width, height, QImage::Format_RGB32);
+    bitmap.fill(Untouched);
+    return bitmap;
+}
+
+} // namespace
+
+class ImageListTest : public QObject {
+    Q_OBJECT
+private slots:
+    void DrawsImageThroughMask_data();
+    void DrawsImageThroughMask();
+    void RefusesIndexOutsideList_data();
+    void RefusesIndexOutsideList();
+    void ShowListImageSwapsPicture_data();
+    void ShowListImageSwapsPicture();
+};
+
+void ImageListTest::DrawsImageThroughMask_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QColor>("colour");         // the colour of the image's cell
+    QTest::addColumn<QList<QPoint>>("keptOut");  // pixels the mask keeps out
+
+    QTest::newRow("image 0 from column 0, row 0") << 0 << CellColour(0, 0) << QList<QPoint>{};
+    QTest::newRow("image 3 from the last column") << 3 << CellColour(3, 0) << QList<QPoint>{};
+    QTest::newRow("image 4 starts the second row") << 4 << CellColour(0, 1) << QList<QPoint>{};
+    QTest::newRow("image 5 with one pixel masked off") << 5 << CellColour(1, 1) << QList<QPoint>{{1, 0}};
+}
+
+void ImageListTest::DrawsImageThroughMask()
+{
+    QFETCH(int, index);
+    QFETCH(QColor, colour);
+    QFETCH(QList<QPoint>, keptOut);
+
+    const TImageList list = MakeList();
+    QImage bitmap = UntouchedBitmap(5, 4);  // larger than an image: the rest stays as it was
+    QVERIFY(list.Draw(bitmap, index));
+    for (int y = 0; y < bitmap.height(); ++y) {
+        for (int x = 0; x < bitmap.width(); ++x) {
+            const bool inImage = x < CellWidth && y < CellHeight && !keptOut.contains(QPoint(x, y));
+            QCOMPARE(bitmap.pixelColor(x, y), inImage ? colour : Untouched);
+        }
+    }
+}
+
+void ImageListTest::RefusesIndexOutsideList_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("minus one") << -1;
+    QTest::newRow("the count") << ImageCount;
+    QTest::newRow("an unused cell of the grid") << 11;
+}
+
+void ImageListTest::RefusesIndexOutsideList()
+{
+    QFETCH(int, index);
+    QImage bitmap = UntouchedBitmap(CellWidth, CellHeight);
+    QVERIFY(!MakeList().Draw(bitmap, index));
+    QCOMPARE(bitmap, UntouchedBitmap(CellWidth, CellHeight));
+}
+
+void ImageListTest::ShowListImageSwapsPicture_data()
+{
+    QTest::addColumn<bool>("withList");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QSize>("pictureSize");  // empty: the control shows no picture
+    QTest::addColumn<QSize>("controlSize");
+    QTest::addColumn<QColor>("topLeft");
+
+    const QSize layout(50, 40);  // the control's layout picture and size before the swap
+    QTest::newRow("image 1: bitmap of the list's image size")
+        << true << 1 << QSize(3, 2) << QSize(3, 2) << CellColour(1, 0);
+    QTest::newRow("last image") << true << 5 << QSize(3, 2) << QSize(3, 2) << CellColour(1, 1);
+    QTest::newRow("index -1: empty picture, size kept") << true << -1 << QSize() << layout << QColor();
+    QTest::newRow("index equal to the count: empty picture") << true << ImageCount << QSize() << layout << QColor();
+    QTest::newRow("no list: empty picture") << false << 0 << QSize() << layout << QColor();
+}
+
+void ImageListTest::ShowListImageSwapsPicture()
+{
+    QFETCH(bool, withList);
+    QFETCH(int, index);
+    QFETCH(QSize, pictureSize);
+    QFETCH(QSize, controlSize);
+    QFETCH(QColor, topLeft);
+
+    const TImageList list = MakeList();
+    TMyImage image;
+    image.SetAutoSize(true);
+    image.SetPicture(QImage(50, 40, QImage::Format_RGB32));
+    ShowListImage(&image, withList ? &list : nullptr, index);
+
+    QCOMPARE(image.Picture().isNull(), pictureSize.isEmpty());
+    QCOMPARE(image.size(), controlSize);
+    if (!pictureSize.isEmpty()) {
+        QCOMPARE(image.Picture().size(), pictureSize);
+        QCOMPARE(image.Picture().pixelColor(0, 0), topLeft);
+    }
+}
+
+QTEST_MAIN(ImageListTest)
+#include "ImageListTest.moc"

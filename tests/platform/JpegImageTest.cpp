@@ -1,0 +1,103 @@
+// DecodeJpeg: good files decode to RGB32 at their size and colours; damaged
+// files give nothing and never stop the program.
+#include "TestPictures.h"
+#include "UJpegImage.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QtTest>
+
+using namespace quorvane;
+
+namespace {
+
+// Left half one colour, right half another: shows that columns come out in order.
+QImage TwoHalves(int width, int height, QColor left, QColor right)
+{
+    QImage image = test::FlatImage(width, height, right);
+    QPainter(&image).fillRect(0, 0, width / 2, height, left);
+    return image;
+}
+
+bool Near(QRgb actual, QColor expected, int tolerance)
+{
+    return qAbs(qRed(actual) - expected.red()) <= tolerance
+        && qAbs(qGreen(actual) - expected.green()) <= tolerance
+        && qAbs(qBlue(actual) - expected.blue()) <= tolerance;
+}
+
+QByteArray PngFile()
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    test::FlatImage(8, 8, Qt::red).save(&buffer, "PNG");
+    return png;
+}
+
+} // namespace
+
+class JpegImageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void DecodesGoodFiles_data();
+    void DecodesGoodFiles();
+    void RefusesDamagedFiles_data();
+    void RefusesDamagedFiles();
+};
+
+void JpegImageTest::DecodesGoodFiles_data()
+{
+    QTest::addColumn<QByteArray>("jpeg");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QColor>("left");   // expected near (2, middle row)
+    QTest::addColumn<QColor>("right");  // expected near (width - 3, middle row)
+
+    const QColor sky(0x4B, 0xC6, 0xFF), red(0xD5, 0x3F, 0x27), white(Qt::white), navy(0x14, 0x33, 0x6C);
+    QTest::newRow("button size, sky blue and red halves")
+        << test::EncodeJpeg(TwoHalves(30, 30, sky, red), 100) << QSize(30, 30) << sky << red;
+    QTest::newRow("sizes that are no multiple of the 8-pixel block")
+        << test::EncodeJpeg(TwoHalves(75, 29, white, navy), 100) << QSize(75, 29) << white << navy;
+    QTest::newRow("grey file comes out grey in colour format")
+        << test::EncodeJpeg(TwoHalves(16, 16, QColor(40, 40, 40), QColor(200, 200, 200)), 100, true)
+        << QSize(16, 16) << QColor(40, 40, 40) << QColor(200, 200, 200);
+}
+
+void JpegImageTest::DecodesGoodFiles()
+{
+    QFETCH(QByteArray, jpeg);
+    QFETCH(QSize, size);
+    QFETCH(QColor, left);
+    QFETCH(QColor, right);
+
+    const std::optional<QImage> image = DecodeJpeg(jpeg);
+    QVERIFY(image.has_value());
+    QCOMPARE(image->size(), size);
+    QCOMPARE(image->format(), QImage::Format_RGB32);
+    const int y = size.height() / 2;
+    const int tolerance = 4;  // quality 100 still rounds through YCbCr
+    QVERIFY2(Near(image->pixel(2, y), left, tolerance), "left half");
+    QVERIFY2(Near(image->pixel(size.width() - 3, y), right, tolerance), "right half");
+}
+
+void JpegImageTest::RefusesDamagedFiles_data()
+{
+    QTest::addColumn<QByteArray>("jpeg");
+
+    const QByteArray good = test::EncodeJpeg(TwoHalves(64, 64, Qt::red, Qt::blue), 90);
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("plain text") << QByteArray("not a picture at all");
+    QTest::newRow("a PNG file") << PngFile();
+    QTest::newRow("start marker only") << QByteArray("\xFF\xD8", 2);
+    QTest::newRow("cut in the middle of the scan") << good.left(good.size() / 2);
+    QTest::newRow("cut before the last two bytes") << good.left(good.size() - 2);
+}
+
+void JpegImageTest::RefusesDamagedFiles()
+{
+    QFETCH(QByteArray, jpeg);
+    QVERIFY(!DecodeJpeg(jpeg).has_value());
+}
+
+QTEST_MAIN(JpegImageTest)
+#include "JpegImageTest.moc"
