@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace quorvane {
@@ -33,6 +34,30 @@ Extended PowerOfTen512(long long index)
 
 constexpr Extended Digits18 = 1e18L;
 
+// e such that 2^e <= magnitude < 2^(e+1), read from the x87 format's fields
+// (15-bit biased exponent above a 64-bit significand with an explicit top bit).
+int BinaryExponent(Extended magnitude)
+{
+    std::uint64_t significand = 0;
+    std::uint16_t biased = 0;
+    static_assert(sizeof(Extended) >= 10);
+    std::memcpy(&significand, &magnitude, sizeof significand);
+    std::memcpy(&biased, reinterpret_cast<const char*>(&magnitude) + 8, sizeof biased);
+    biased &= 0x7FFF;
+    if (biased != 0)
+        return biased - 16383;
+    // Denormal: the highest set bit of the significand gives the exponent.
+    return -16382 - 63 + (63 - __builtin_clzll(significand));
+}
+
+void WriteNineDigits(char* out, std::uint32_t value)
+{
+    for (int i = 9; i-- > 0;) {
+        out[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+}
+
 } // namespace
 
 Extended ScaleByPowerOfTen(Extended x, long long k)
@@ -41,6 +66,8 @@ Extended ScaleByPowerOfTen(Extended x, long long k)
         return x;
     const bool divide = k < 0;
     const long long n = divide ? -k : k;
+    if (n < 32)  // the common case: amounts, rates and their digits
+        return divide ? x / PowersOfTen[n] : x * PowersOfTen[n];
     const Extended factors[3] = {
         PowersOfTen[n % 32],
         PowersOfTen32[(n / 32) % 16],
@@ -63,7 +90,7 @@ TDecimal ToDecimal(Extended value)
     const Extended magnitude = std::fabs(value);
 
     // First estimate of the decimal exponent: 19728 / 65536 is just below log10(2).
-    const int binaryExponent = std::ilogb(magnitude);
+    const int binaryExponent = BinaryExponent(magnitude);
     int exponent = ((binaryExponent * 19728) >> 16) + 1;
 
     // rint rounds half to even in the default rounding mode, without the
@@ -81,11 +108,9 @@ TDecimal ToDecimal(Extended value)
 
     // scaled is a whole number below 10^18: llrint converts it exactly, without
     // the change of the x87 rounding mode that a truncating cast needs.
-    auto integer = static_cast<std::uint64_t>(std::llrint(scaled));
-    for (int i = TDecimal::MaxDigits; i-- > 0;) {
-        result.Digits[i] = static_cast<char>('0' + integer % 10);
-        integer /= 10;
-    }
+    const auto integer = static_cast<std::uint64_t>(std::llrint(scaled));
+    WriteNineDigits(result.Digits, static_cast<std::uint32_t>(integer / 1000000000));
+    WriteNineDigits(result.Digits + 9, static_cast<std::uint32_t>(integer % 1000000000));
     result.Count = TDecimal::MaxDigits;
     result.Exponent = exponent;
     return result;

@@ -2,6 +2,9 @@
 #include "UTUtils.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -223,6 +226,68 @@ TEST(DecimalSeparator, MultiByteCharacterWorks)
     EXPECT_EQ(*ParseNumber("2\xD9\xAB" "5"), 2.5L);
     EXPECT_EQ(TUtils::FormatAmount(2.5), "2\xD9\xAB" "50");
     EXPECT_EQ(TUtils::RoundAmount(2, 1.005), 1.01);
+}
+
+} // namespace
+} // namespace quorvane
+
+namespace quorvane {
+namespace {
+
+// An independent check of the digits: away from halves, the 15-digit rendering
+// has the digits that the C library prints for the exact binary value.
+TEST(FormatGeneral, AgreesWithTheCLibraryAwayFromHalves)
+{
+    std::uint64_t state = 0x9E3779B97F4A7C15u;
+    int compared = 0;
+    for (int i = 0; i < 20000; ++i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        double value;
+        std::memcpy(&value, &state, sizeof value);
+        if (!std::isfinite(value) || value == 0)
+            continue;
+        char exact[64];
+        std::snprintf(exact, sizeof exact, "%.25e", std::fabs(value));
+        const std::string digits = std::string(1, exact[0]) + std::string(exact + 2, 24);
+        const std::string tail = digits.substr(15, 4);  // digits 16 to 19
+        if (tail.compare(0, 3, "499") == 0 || tail.compare(0, 3, "500") == 0)
+            continue;  // near a half: the 18-digit form decides, not the exact value
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.14e", value);
+        const std::string text = FormatGeneral(value);
+        // Compare the significant digits only: strip sign, separator, zeros and exponent.
+        auto significant = [](const std::string& s) {
+            std::string out;
+            for (char c : s) {
+                if (c == 'e' || c == 'E')
+                    break;
+                if (c >= '0' && c <= '9')
+                    out += c;
+            }
+            const auto first = out.find_first_not_of('0');
+            out.erase(0, first == std::string::npos ? out.size() : first);
+            const auto last = out.find_last_not_of('0');
+            out.erase(last == std::string::npos ? 0 : last + 1);
+            return out;
+        };
+        ASSERT_EQ(significant(text), significant(expected)) << text << " vs " << expected;
+        ++compared;
+    }
+    EXPECT_GT(compared, 15000);
+}
+
+TEST(FormatGeneral, RendersExtendedDenormals)
+{
+    const auto tiny = ParseNumber("1e-4940");
+    ASSERT_TRUE(tiny.has_value());
+    ASSERT_GT(*tiny, 0);
+    // Only about 35 bits are left down there: the text reads back to the same value.
+    const std::string text = FormatGeneral(*tiny);
+    const auto back = ParseNumber(text);
+    ASSERT_TRUE(back.has_value()) << text;
+    EXPECT_NEAR(static_cast<double>(*back / *tiny), 1.0, 1e-9) << text;
 }
 
 } // namespace
