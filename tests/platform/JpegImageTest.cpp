@@ -19,6 +19,17 @@ QImage TwoHalves(int width, int height, QColor left, QColor right)
     return image;
 }
 
+// Fine detail makes the compressed scan much longer than the tables before it,
+// so cutting the file in half cuts the scan, not the header.
+QImage Checkerboard(int size)
+{
+    QImage image(size, size, QImage::Format_RGB32);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            image.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    return image;
+}
+
 bool Near(QRgb actual, QColor expected, int tolerance)
 {
     return qAbs(qRed(actual) - expected.red()) <= tolerance
@@ -84,7 +95,7 @@ void JpegImageTest::RefusesDamagedFiles_data()
 {
     QTest::addColumn<QByteArray>("jpeg");
 
-    const QByteArray good = test::EncodeJpeg(TwoHalves(64, 64, Qt::red, Qt::blue), 90);
+    const QByteArray good = test::EncodeJpeg(Checkerboard(128), 90);
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("plain text") << QByteArray("not a picture at all");
     QTest::newRow("a PNG file") << PngFile();
