@@ -1,0 +1,16 @@
+#include "SnapshotModes.h"
+
+namespace quorvane::snapshot {
+
+// To add a mode: write its render function in a file of its own, declare it in
+// SnapshotModes.h, list the file in CMakeLists.txt and add its row here.
+const std::vector<TSnapshotMode>& SnapshotModes()
+{
+    static const std::vector<TSnapshotMode> modes = {
+        {"picture", "<name>", 1, RenderPicture},
+        {"imagelist", "<grid> <mask> <width> <height> <count>", 5, RenderImageList},
+    };
+    return modes;
+}
+
+} // namespace quorvane::snapshot

@@ -1,0 +1,31 @@
+// The modes of quorvane_snapshot. Each mode renders one image from its
+// arguments; main() parses the command line and writes the PNG file.
+#pragma once
+
+#include <QImage>
+#include <QStringList>
+#include <QTextStream>
+#include <optional>
+#include <vector>
+
+namespace quorvane::snapshot {
+
+// Renders from the arguments between the mode's name and the output file; on
+// failure writes one line saying why to `error` and returns nothing.
+using TRender = std::optional<QImage> (*)(const QStringList& arguments, QTextStream& error);
+
+struct TSnapshotMode {
+    const char* Name;       // first word on the command line
+    const char* Arguments;  // for the usage text, e.g. "<name>"
+    int ArgumentCount;
+    TRender Render;
+};
+
+// All modes, in the order the usage text lists them.
+const std::vector<TSnapshotMode>& SnapshotModes();
+
+// The render functions, one file per mode.
+std::optional<QImage> RenderPicture(const QStringList& arguments, QTextStream& error);
+std::optional<QImage> RenderImageList(const QStringList& arguments, QTextStream& error);
+
+} // namespace quorvane::snapshot
