@@ -1,0 +1,33 @@
+// Desktop services the windows need from the system: the browser, the window
+// manager's move and minimise, a modal information box and the clock. They sit
+// behind this interface so that window tests can record the calls instead of
+// opening a browser or waiting on a box.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class QWidget;
+
+namespace quorvane {
+
+class TDesktop {
+public:
+    virtual ~TDesktop() = default;
+
+    // Opens `url` with the user's default handler. A failure is ignored
+    // silently: the caller sees nothing and nothing changes.
+    virtual void OpenUrl(const QString& url) = 0;
+    // Lets the pointer move `window`, as if its caption bar had been pressed.
+    virtual void StartWindowMove(QWidget* window) = 0;
+    // Minimises `window` once control is back in the event loop, so the
+    // click handler that asks for it finishes first.
+    virtual void Minimise(QWidget* window) = 0;
+    // A modal information box with one OK button and no owner window; returns
+    // when the user has closed it.
+    virtual void ShowInformation(const QString& text, const QString& caption) = 0;
+    // Today's date on the local clock.
+    virtual QDate Today() const = 0;
+};
+
+}  // namespace quorvane

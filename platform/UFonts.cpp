@@ -1,0 +1,34 @@
+#include "UFonts.h"
+
+#include <QStringList>
+
+namespace quorvane {
+
+namespace {
+
+// The Latin sans face lacks Chinese characters; on Windows the font mapper
+// would take them from a Song face, so the Song face is the fallback here too.
+const char* const SongFace = "AR PL SungtiL GB";
+
+// Families tried, in order, for the layout face `face`.
+QStringList LayoutFamilies(const QString& face) {
+    if (face == QStringLiteral("MS Sans Serif"))
+        return {face, QStringLiteral("Liberation Sans"), SongFace};
+    if (face == QStringLiteral("宋体"))
+        return {face, QStringLiteral("SimSun"), SongFace};
+    if (face == QStringLiteral("仿宋"))
+        return {face, QStringLiteral("FangSong"), QStringLiteral("AR PL KaitiM GB")};
+    return {face};
+}
+
+}  // namespace
+
+QFont LayoutFont(const QString& face, int pixelHeight, bool bold) {
+    QFont font;
+    font.setFamilies(LayoutFamilies(face));
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,20 @@
+// The one place that maps the faces named by the window layouts to fonts that
+// are installed. A layout face is tried under its own (Windows) names first,
+// then under the closest face shipped by Debian:
+//   "MS Sans Serif" -> Liberation Sans, Chinese characters from AR PL SungtiL GB
+//   "宋体"           -> AR PL SungtiL GB (a Song face)
+//   "仿宋"           -> AR PL KaitiM GB (Kai, the nearest to FangSong)
+// A face the table does not know is asked for by its name alone.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace quorvane {
+
+// The font for `face` with a character height of `pixelHeight` pixels (the
+// em size, as the layouts measure it at 96 dots per inch: 11 px is 8 pt).
+//   LayoutFont("宋体", 16, false) -> families {"宋体", "SimSun", "AR PL SungtiL GB"}, 16 px
+QFont LayoutFont(const QString& face, int pixelHeight, bool bold);
+
+}  // namespace quorvane

@@ -1,0 +1,21 @@
+// The desktop services on Qt: the default browser through QDesktopServices,
+// the window system's move, a posted minimise, QMessageBox and the local clock.
+#pragma once
+
+#include "UDesktop.h"
+
+namespace quorvane {
+
+class TQtDesktop : public TDesktop {
+public:
+    void OpenUrl(const QString& url) override;
+    // Hands the move to the window system where it offers one (it then ends
+    // on the button's release by itself); elsewhere the window follows the
+    // pointer until the button is released.
+    void StartWindowMove(QWidget* window) override;
+    void Minimise(QWidget* window) override;
+    void ShowInformation(const QString& text, const QString& caption) override;
+    QDate Today() const override;
+};
+
+}  // namespace quorvane
