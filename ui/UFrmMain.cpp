@@ -1,0 +1,300 @@
+#include "UFrmMain.h"
+
+#include "QuorvaneSettings.h"
+#include "UDesktop.h"
+#include "UFonts.h"
+#include "UFrmGZ.h"
+#include "UFrmNian.h"
+#include "ULabel.h"
+#include "UMyImage.h"
+#include "USkin.h"
+
+#include <QScreen>
+#include <QStyle>
+
+namespace quorvane {
+
+TFrmMain* FrmMain = nullptr;
+TFrmGZ* FrmGZ = nullptr;
+TFrmNian* FrmNian = nullptr;
+
+namespace {
+
+// ---- The window's look: its fonts, colours and texts. ------------------------
+QFont FontA() { return LayoutFont(QStringLiteral("MS Sans Serif"), 11, false); }  // the window
+QFont FontB() { return LayoutFont(QStringLiteral("MS Sans Serif"), 11, true); }   // LblTitle
+QFont FontC() { return LayoutFont(QStringLiteral("MS Sans Serif"), 13, false); }  // LblCopy
+QFont FontD() { return LayoutFont(QStringLiteral("宋体"), 16, false); }           // LblHome
+
+const QColor TitleColour(0xFF, 0xFF, 0xFF);
+const QColor CopyColour(0xFF, 0xFF, 0xFF);
+const QColor HomeColour(0xFF, 0x00, 0x00);
+const QColor PanelColour(0xFF, 0xFF, 0xFF);
+
+QString TitleText() { return QStringLiteral("Quorvane"); }
+QString CopyText() {
+    return QStringLiteral("Quorvane v2.0  ") + QString::fromUtf8(ContactText);
+}
+QString HomeText() {
+    return QStringLiteral("Quorvane  ") + QString::fromUtf8(HomePageText) +
+           QStringLiteral("  官方网站");
+}
+
+// The looks in ImgListTop.
+constexpr int CloseNormalLook = 0;
+constexpr int CloseHoverLook = 1;
+constexpr int MiniNormalLook = 2;
+constexpr int MiniHoverLook = 3;
+// -------------------------------------------------------------------------------
+
+template <class TControl>
+TControl* NewControl(QWidget* parent, const char* name) {
+    auto* control = new TControl(parent);
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+void SetTextColour(QWidget* control, const QColor& colour) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    control->setPalette(palette);
+}
+
+void SetFillColour(QWidget* control, const QColor& colour) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, colour);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+// Nothing in this window can be resized, so filling the parent is done once,
+// when a host or panel is put in place.
+void FillParent(QWidget* control) {
+    control->setGeometry(control->parentWidget()->rect());
+}
+
+void ShowHost(QWidget* chosen, QWidget* other) {
+    FillParent(chosen);
+    chosen->show();
+    other->hide();
+}
+
+void PutInHost(QWidget* panel, QWidget* host) {
+    panel->setParent(host);  // hides it: shown again once in place
+    FillParent(panel);
+    panel->show();
+}
+
+}  // namespace
+
+QIcon ApplicationIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 96, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(SkinPicture(QStringLiteral("icon_%1.png").arg(size))));
+    return icon;
+}
+
+TFrmMain::TFrmMain(TDesktop& desktop, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      ImgListTop(SkinImageList(QStringLiteral("imglist_top.bmp"),
+                               QStringLiteral("imglist_top_mask.bmp"), 30, 30, 4)),
+      FDesktop(desktop) {
+    setObjectName(QStringLiteral("FrmMain"));
+    setWindowTitle(QStringLiteral("FrmMain"));
+    setWindowIcon(ApplicationIcon());
+    setFixedSize(933, 583);
+    CreateControls();
+    ApplyLook();
+    PlaceControls();
+    ConnectHandlers();
+    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                             screen()->availableGeometry()).topLeft());
+    FormCreate(this);
+}
+
+TFrmMain::~TFrmMain() {
+    if (FrmGZ != nullptr && isAncestorOf(FrmGZ))
+        FrmGZ = nullptr;
+    if (FrmNian != nullptr && isAncestorOf(FrmNian))
+        FrmNian = nullptr;
+    if (FrmMain == this)
+        FrmMain = nullptr;
+}
+
+// Siblings paint in the order they are created, each over the ones before,
+// and Panel1 comes last so that it lies above every picture and label.
+void TFrmMain::CreateControls() {
+    Image2 = NewControl<TImage>(this, "Image2");
+    Image4 = NewControl<TImage>(this, "Image4");
+    Image1 = NewControl<TImage>(this, "Image1");
+    BtnClose = NewControl<TMyImage>(this, "BtnClose");
+    BtnMini = NewControl<TMyImage>(this, "BtnMini");
+    LblTitle = NewControl<TLabel>(this, "LblTitle");
+    BtnGZ = NewControl<TMyImage>(this, "BtnGZ");
+    LblCopy = NewControl<TLabel>(this, "LblCopy");
+    Image3 = NewControl<TImage>(this, "Image3");
+    BtnNian = NewControl<TMyImage>(this, "BtnNian");
+    LblHome = NewControl<TLabel>(this, "LblHome");
+    Panel1 = NewControl<QWidget>(this, "Panel1");
+    panelGZ = NewControl<QWidget>(Panel1, "panelGZ");
+    panelNian = NewControl<QWidget>(Panel1, "panelNian");
+}
+
+void TFrmMain::ApplyLook() {
+    // The button face, though pictures cover it everywhere. A background role
+    // of Button would be inherited by every child, and with it ButtonText.
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    setFont(FontA());
+
+    LblTitle->setFont(FontB());
+    SetTextColour(LblTitle, TitleColour);
+    LblTitle->setText(TitleText());
+
+    LblCopy->setFont(FontC());
+    SetTextColour(LblCopy, CopyColour);
+    LblCopy->setText(CopyText());
+    LblCopy->setCursor(Qt::PointingHandCursor);
+
+    LblHome->setFont(FontD());
+    SetTextColour(LblHome, HomeColour);
+    LblHome->setText(HomeText());
+    LblHome->setCursor(Qt::PointingHandCursor);
+
+    SetFillColour(Panel1, PanelColour);
+
+    Image2->SetPicture(SkinPicture(QStringLiteral("title.jpg")));
+    Image4->SetPicture(SkinPicture(QStringLiteral("bottom.jpg")));
+    Image1->SetPicture(SkinPicture(QStringLiteral("body.jpg")));
+    BtnClose->SetPicture(SkinPicture(QStringLiteral("close.jpg")));
+    BtnMini->SetPicture(SkinPicture(QStringLiteral("mini.jpg")));
+    BtnGZ->SetPicture(SkinPicture(QStringLiteral("salary.jpg")));
+    BtnNian->SetPicture(SkinPicture(QStringLiteral("bonus.jpg")));
+    Image3->SetPicture(SkinPicture(QStringLiteral("icon_16.png")));
+
+    BtnClose->SetHint(QStringLiteral("关闭"));
+    BtnMini->SetHint(QStringLiteral("最小化"));
+    BtnClose->setAccessibleName(QStringLiteral("关闭"));
+    BtnMini->setAccessibleName(QStringLiteral("最小化"));
+    BtnGZ->setAccessibleName(QStringLiteral("工资"));
+    BtnNian->setAccessibleName(QStringLiteral("年终奖"));
+}
+
+void TFrmMain::PlaceControls() {
+    // Image2 and Image4 are docked to the top and bottom edges at full width,
+    // and Image1 fills the band between them.
+    Image2->SetStretch(true);
+    Image2->SetCenter(true);
+    Image2->SetAutoSize(true);
+    Image2->move(0, 0);
+    Image4->setGeometry(0, height() - 23, width(), 23);
+    Image1->setGeometry(0, Image2->height(), width(), Image4->y() - Image2->height());
+    // Image1's picture is 23 rows taller than the control: drawn unscaled
+    // from the top-left corner, its own copy of the bottom bar stays hidden.
+
+    for (TImage* button : {static_cast<TImage*>(BtnClose), static_cast<TImage*>(BtnMini),
+                           static_cast<TImage*>(BtnGZ), static_cast<TImage*>(BtnNian)})
+        button->SetAutoSize(true);
+    BtnClose->move(903, 0);
+    BtnMini->move(873, 0);
+    BtnGZ->move(4, 26);
+    BtnNian->move(103, 26);
+
+    Image3->SetStretch(true);  // the 16 x 16 icon drawn at 18 x 18
+    Image3->setGeometry(3, 3, 18, 18);
+
+    LblTitle->setGeometry(22, 5, 283, 13);
+    LblCopy->setGeometry(680, 565, 242, 13);
+    LblHome->move(328, 86);
+    LblHome->resize(LblHome->sizeHint());  // sized to its text
+
+    Panel1->setGeometry(8, 124, 913, 425);
+}
+
+void TFrmMain::ConnectHandlers() {
+    connect(Image2, &TImage::OnMouseDown, this, &TFrmMain::Image2MouseDown);
+    connect(LblTitle, &TLabel::OnMouseDown, this, &TFrmMain::Image2MouseDown);
+    connect(BtnClose, &TImage::OnClick, this, &TFrmMain::BtnCloseClick);
+    connect(BtnClose, &TImage::OnMouseMove, this, &TFrmMain::BtnCloseMouseMove);
+    connect(BtnClose, &TMyImage::OnMouseLeave, this, &TFrmMain::BtnCloseMouseLeave);
+    connect(BtnMini, &TImage::OnClick, this, &TFrmMain::BtnMiniClick);
+    connect(BtnMini, &TImage::OnMouseMove, this, &TFrmMain::BtnMiniMouseMove);
+    connect(BtnMini, &TMyImage::OnMouseLeave, this, &TFrmMain::BtnMiniMouseLeave);
+    connect(BtnGZ, &TImage::OnClick, this, &TFrmMain::BtnGZClick);
+    connect(BtnNian, &TImage::OnClick, this, &TFrmMain::BtnNianClick);
+    connect(LblHome, &TLabel::OnClick, this, &TFrmMain::LblHomeClick);
+    connect(LblCopy, &TLabel::OnClick, this, &TFrmMain::LblCopyClick);
+}
+
+void TFrmMain::FormCreate(QObject*) {
+    ShowSalaryPanel();
+}
+
+void TFrmMain::Image2MouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+    FDesktop.StartWindowMove(this);
+}
+
+void TFrmMain::BtnCloseClick(QObject*) {
+    close();
+}
+
+void TFrmMain::BtnCloseMouseMove(QObject*, Qt::KeyboardModifiers, QPoint) {
+    ShowListImage(BtnClose, &ImgListTop, CloseHoverLook);
+}
+
+void TFrmMain::BtnCloseMouseLeave(QObject*) {
+    ShowListImage(BtnClose, &ImgListTop, CloseNormalLook);
+}
+
+void TFrmMain::BtnMiniClick(QObject*) {
+    FDesktop.Minimise(this);
+}
+
+void TFrmMain::BtnMiniMouseMove(QObject*, Qt::KeyboardModifiers, QPoint) {
+    ShowListImage(BtnMini, &ImgListTop, MiniHoverLook);
+}
+
+void TFrmMain::BtnMiniMouseLeave(QObject*) {
+    ShowListImage(BtnMini, &ImgListTop, MiniNormalLook);
+}
+
+void TFrmMain::BtnGZClick(QObject*) {
+    ShowSalaryPanel();
+}
+
+void TFrmMain::BtnNianClick(QObject*) {
+    ShowBonusPanel();
+}
+
+void TFrmMain::LblHomeClick(QObject*) {
+    OpenHomePage();
+}
+
+void TFrmMain::LblCopyClick(QObject*) {
+    OpenHomePage();
+}
+
+// A panel is created the first time it is chosen, with this window as its
+// owner; afterwards choosing it only swaps the hosts, so it keeps its texts.
+void TFrmMain::ShowSalaryPanel() {
+    ShowHost(panelGZ, panelNian);
+    if (FrmGZ == nullptr) {
+        FrmGZ = new TFrmGZ(this, FDesktop);
+        PutInHost(FrmGZ, panelGZ);
+    }
+}
+
+void TFrmMain::ShowBonusPanel() {
+    ShowHost(panelNian, panelGZ);
+    if (FrmNian == nullptr) {
+        FrmNian = new TFrmNian(this);
+        PutInHost(FrmNian, panelNian);
+    }
+}
+
+void TFrmMain::OpenHomePage() {
+    FDesktop.OpenUrl(QString::fromUtf8(HomePageUrl));
+}
+
+}  // namespace quorvane

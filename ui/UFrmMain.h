@@ -1,0 +1,84 @@
+// The main window: a borderless 933 x 583 window made of pictures that hosts
+// one calculator panel at a time, and the unit variables of the run.
+#pragma once
+
+#include "UImageList.h"
+
+#include <QIcon>
+#include <QWidget>
+
+namespace quorvane {
+
+class TDesktop;
+class TFrmGZ;
+class TFrmNian;
+class TImage;
+class TLabel;
+class TMyImage;
+
+class TFrmMain : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the window from its layout, centres it on the screen and, as
+    // the last step, runs FormCreate. The window does not show itself.
+    explicit TFrmMain(TDesktop& desktop, QWidget* parent = nullptr);
+    // Forgets the unit variables that point at this window or its panels, so
+    // that a later main window (tests build several) starts from scratch.
+    ~TFrmMain() override;
+
+    // Event handlers. Each receives its sender; the button, shift state and
+    // position are received as the events deliver them and ignored.
+    void FormCreate(QObject* sender);
+    void Image2MouseDown(QObject* sender, Qt::MouseButton button,
+                         Qt::KeyboardModifiers shift, QPoint pos);
+    void BtnCloseClick(QObject* sender);
+    void BtnCloseMouseMove(QObject* sender, Qt::KeyboardModifiers shift, QPoint pos);
+    void BtnCloseMouseLeave(QObject* sender);
+    void BtnMiniClick(QObject* sender);
+    void BtnMiniMouseMove(QObject* sender, Qt::KeyboardModifiers shift, QPoint pos);
+    void BtnMiniMouseLeave(QObject* sender);
+    void BtnGZClick(QObject* sender);
+    void BtnNianClick(QObject* sender);
+    void LblHomeClick(QObject* sender);
+    void LblCopyClick(QObject* sender);
+
+private:
+    void CreateControls();
+    void ApplyLook();
+    void PlaceControls();
+    void ConnectHandlers();
+    void ShowSalaryPanel();
+    void ShowBonusPanel();
+    void OpenHomePage();
+
+    // The controls of the layout; Qt's parent chain owns them.
+    TImage* Image2 = nullptr;
+    TImage* Image4 = nullptr;
+    TImage* Image1 = nullptr;
+    TMyImage* BtnClose = nullptr;
+    QWidget* Panel1 = nullptr;
+    QWidget* panelNian = nullptr;
+    QWidget* panelGZ = nullptr;
+    TMyImage* BtnMini = nullptr;
+    TLabel* LblTitle = nullptr;
+    TMyImage* BtnGZ = nullptr;
+    TLabel* LblCopy = nullptr;
+    TImage* Image3 = nullptr;
+    TMyImage* BtnNian = nullptr;
+    TLabel* LblHome = nullptr;
+    TImageList ImgListTop;
+
+    TDesktop& FDesktop;  // browser, window moves and minimising
+};
+
+// The application icon in all its sizes, for the program and its windows.
+QIcon ApplicationIcon();
+
+// The main window, set by start-up.
+extern TFrmMain* FrmMain;
+// The only salary panel and year-end bonus panel, each empty until the main
+// window first shows it.
+extern TFrmGZ* FrmGZ;
+extern TFrmNian* FrmNian;
+
+}  // namespace quorvane

@@ -1,0 +1,23 @@
+// Start-up: the application object, the main window with the salary panel in
+// place, and the event loop until the main window closes. Nothing is read
+// from the command line or the environment beyond what Qt takes for itself.
+#include "UFrmMain.h"
+#include "UQtDesktop.h"
+
+#include <QApplication>
+
+#include <memory>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setWindowIcon(quorvane::ApplicationIcon());
+
+    quorvane::TQtDesktop desktop;
+    // The window runs FormCreate as the last step of its construction, so the
+    // salary panel is in place before the window is first shown.
+    std::unique_ptr<quorvane::TFrmMain> window(new quorvane::TFrmMain(desktop));
+    quorvane::FrmMain = window.get();
+    window->show();
+    // Closing the last window (there is only this one) ends the loop.
+    return QApplication::exec();
+}
