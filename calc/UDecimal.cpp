@@ -96,6 +96,14 @@ TDecimal ToDecimal(Extended value)
     // rint rounds half to even in the default rounding mode, without the
     // environment save and restore that nearbyint costs on the x87.
     Extended scaled = std::rint(ScaleByPowerOfTen(magnitude, 18LL - exponent));
+    // For a negative binary exponent the same shortfall can make the estimate
+    // one too high (first at 2^-681 among doubles): the digits would then start
+    // with a zero, and the 15-digit rendering would keep only 14 of them and
+    // read "0.99671949510976E-205".
+    if (scaled < Digits18 / 10) {
+        --exponent;
+        scaled = std::rint(ScaleByPowerOfTen(magnitude, 18LL - exponent));
+    }
     if (scaled >= Digits18) {
         scaled = std::rint(scaled / 10);
         ++exponent;
