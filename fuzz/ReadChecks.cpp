@@ -1,0 +1,122 @@
+#include "ReadChecks.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "TextChecks.h"
+#include "UTUtils.h"
+
+namespace quorvane::fuzz {
+namespace {
+
+// Texts whose value lies in [ReadableLimit, UnreadableFrom) may go either way:
+// their 15-digit rendering is ...231E308 or ...232E308, and only the first
+// still reads as a double.
+constexpr double ReadableLimit = 1.7976931348623145e308;
+constexpr double UnreadableFrom = 1.7976931348623155e308;
+
+std::string_view TrimControls(std::string_view text)
+{
+    auto isControl = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    while (!text.empty() && isControl(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isControl(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Whether the reader must accept the text (1), must refuse it (0), or may do
+// either (-1), judged on the trimmed text alone.
+int ShouldRead(std::string_view trimmed, double defaultValue)
+{
+    if (trimmed.empty())
+        return defaultValue >= 0;
+    const std::optional<Extended> parsed = ParseNumber(trimmed);
+    if (!parsed)
+        return 0;
+    const double value = static_cast<double>(*parsed);
+    if (std::isnan(value) || value < 0 || value >= UnreadableFrom)
+        return 0;
+    return value < ReadableLimit ? 1 : -1;
+}
+
+// What one reading did to its field.
+struct FieldCalls {
+    int writes, selections, focuses;
+};
+
+FieldCalls CallsSince(const FuzzField& field, FieldCalls before)
+{
+    return {field.writes - before.writes, field.selections - before.selections,
+            field.focuses - before.focuses};
+}
+
+void CheckSuccess(const FuzzField& field, FieldCalls calls, std::string_view trimmed, double value,
+                  double defaultValue, const std::string& detail)
+{
+    const std::string shown = field.Text();
+    Require(calls.writes == 1 && calls.selections == 0 && calls.focuses == 0,
+            "a good reading writes the field once and moves nothing", detail);
+    Require(std::isfinite(value) && value >= 0 && !std::signbit(value),
+            "a value read is finite and not negative", detail);
+    Require(IsGeneralText(shown), "the field shows the 15-digit form", detail + " -> " + shown);
+    Require(shown == FormatGeneral(value), "the field shows the value used", detail + " -> " + shown);
+    if (trimmed.empty()) {
+        Require(value == defaultValue, "an empty optional field reads as its default", detail);
+        return;
+    }
+    // Reading the rewritten text again changes nothing: same value, same text.
+    const std::optional<double> again = ParseAmount(shown);
+    Require(again && *again == value, "the rewritten field reads back to the same value",
+            detail + " -> " + shown);
+    Require(TUtils::RoundAmount(2, value) == value, "a value read is already in cents",
+            detail + " -> " + shown);
+    const double typed = static_cast<double>(*ParseNumber(trimmed));
+    Require(Near(value, typed, typed, 1), "rounding to cents moves a value by half a cent at most",
+            detail + " -> " + shown);
+}
+
+} // namespace
+
+bool ReadAndCheck(FuzzField& field, FuzzLabel& label, int& errorFlag, double& value,
+                  double defaultValue)
+{
+    const std::string before = field.Text();
+    const std::string labelBefore = label.text;
+    const double valueBefore = value;
+    const int flagBefore = errorFlag;
+    const FieldCalls callsBefore{field.writes, field.selections, field.focuses};
+    const std::string detail = "field \"" + before + "\"";
+
+    TUtils::ReadAmount(field, label, errorFlag, value, defaultValue);
+
+    const FieldCalls calls = CallsSince(field, callsBefore);
+    const bool untouched = field.Text() == before && calls.writes == 0 && calls.selections == 0 &&
+                           calls.focuses == 0;
+    const bool valueKept = value == valueBefore || (std::isnan(value) && std::isnan(valueBefore));
+    if (flagBefore > 0) {
+        Require(errorFlag == flagBefore && untouched && label.text == labelBefore && valueKept,
+                "after an earlier failure a reading does nothing", detail);
+        return false;
+    }
+
+    const std::string_view trimmed = TrimControls(before);
+    const int should = ShouldRead(trimmed, defaultValue);
+    if (errorFlag == 0) {
+        Require(should != 0, "the reader refuses what is no amount", detail);
+        Require(label.text == labelBefore, "a good reading leaves the label alone", detail);
+        CheckSuccess(field, calls, trimmed, value, defaultValue, detail);
+    } else {
+        Require(should != 1, "the reader accepts every amount", detail);
+        Require(errorFlag == 1, "a failed reading leaves the flag at 1", detail);
+        Require(label.text == InvalidAmountMessage, "a failed reading shows the message", detail);
+        Require(field.Text() == before && calls.writes == 0 && valueKept,
+                "a failed reading keeps the field's text and the value", detail);
+        Require(calls.selections == 1 && calls.focuses == 1,
+                "a failed reading selects and focuses the field", detail);
+    }
+    return errorFlag == 0;
+}
+
+} // namespace quorvane::fuzz
