@@ -10,6 +10,8 @@ packages=(
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  # the start-up benchmark watches for the window with xev
+  x11-utils
   # fuzzing
   clang libclang-rt-dev
   # fonts for the skin and the windows: a Song face, a Kai face standing in

@@ -10,13 +10,15 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(quorvane::ApplicationIcon());
 
     quorvane::TQtDesktop desktop;
     // The window runs FormCreate as the last step of its construction, so the
     // salary panel is in place before the window is first shown.
     std::unique_ptr<quorvane::TFrmMain> window(new quorvane::TFrmMain(desktop));
     quorvane::FrmMain = window.get();
+    // The program's icon (for boxes without an owner too) is the window's,
+    // shared rather than decoded a second time.
+    QApplication::setWindowIcon(window->windowIcon());
     window->show();
     // Closing the last window (there is only this one) ends the loop.
     return QApplication::exec();
