@@ -1,0 +1,11 @@
+// The large year-end bonus button: a red-brown rosette bearing a yellow "奖"
+// on a tile of sky blue a little deeper than the title band around it.
+#pragma once
+
+#include <QImage>
+
+namespace quorvane {
+
+QImage DrawBonusButton();  // 94 x 94, like the salary button
+
+} // namespace quorvane

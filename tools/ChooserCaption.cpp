@@ -1,0 +1,25 @@
+#include "ChooserCaption.h"
+
+#include "GlyphStamp.h"
+#include "SkinFonts.h"
+#include "SkinColours.h"
+
+namespace quorvane {
+
+namespace {
+
+constexpr int CaptionTop = 74;
+constexpr int CaptionRows = 12;
+
+} // namespace
+
+void PaintChooserCaption(QImage& button, const QString& caption)
+{
+    const QRect box(0, CaptionTop, button.width(), CaptionRows);
+    const TGlyphStamp text(caption, ChooserCaptionFont());
+    const QPoint at = text.CentredIn(box);
+    text.PaintOutline(button, at, skin::CaptionNavy);
+    text.Paint(button, at, skin::CaptionCyan);
+}
+
+} // namespace quorvane

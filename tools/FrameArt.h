@@ -1,0 +1,19 @@
+// The three pictures that make the main window's surface: the title band, the
+// white body and the bottom bar. Together their edges draw the window's outline.
+#pragma once
+
+#include <QImage>
+
+namespace quorvane {
+
+constexpr int WindowWidth = 933;
+constexpr int TitleHeight = 121;
+constexpr int BodyHeight = 462;
+constexpr int BodyShownHeight = 439;  // the window shows the body down to here, then the bar
+constexpr int BarHeight = 23;
+
+QImage DrawTitleBand();  // 933 x 121
+QImage DrawBody();       // 933 x 462, its last 23 rows a copy of the bottom bar
+QImage DrawBottomBar();  // 933 x 23
+
+} // namespace quorvane

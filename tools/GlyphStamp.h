@@ -1,0 +1,52 @@
+// A line of text rendered once into a coverage mask, so that a picture can place
+// the text by its ink (the pixels actually drawn) rather than by font metrics:
+// the captions must land on given pixel rows, and the cells of the tax table
+// centre what the reader sees.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+namespace quorvane {
+
+class TGlyphStamp {
+public:
+    // Stops the program if the font has no glyph for a character of `text`:
+    // a fallback face or an empty box must never reach a picture.
+    TGlyphStamp(const QString& text, const QFont& font);
+
+    // As above, with Latin letters, digits and punctuation (everything before
+    // the CJK blocks) drawn in `figures` on the same baseline.
+    TGlyphStamp(const QString& text, const QFont& font, const QFont& figures);
+
+    QSize InkSize() const { return FInk.size(); }
+
+    // Rows of ink above the baseline: texts that share a line are placed with
+    // ink top = baseline - InkAscent().
+    int InkAscent() const { return FBaseline - FInk.top(); }
+
+    // Where the ink's top-left corner goes so the ink is centred in `box`
+    // (left and up by half a pixel when the difference is odd).
+    QPoint CentredIn(const QRect& box) const;
+
+    // Composites the text in `colour` with its ink's top-left corner at `inkTopLeft`.
+    void Paint(QImage& target, QPoint inkTopLeft, const QColor& colour) const;
+
+    // A ring about one pixel wide around the glyphs, for outlined captions;
+    // paint it before the text itself.
+    void PaintOutline(QImage& target, QPoint inkTopLeft, const QColor& colour) const;
+
+private:
+    void Composite(QImage& target, QPoint inkTopLeft, const QImage& coverage,
+                   const QColor& colour) const;
+
+    QImage FCoverage;  // Format_Alpha8, the text with a free margin around it
+    QRect FInk;        // bounding box of the visible coverage inside FCoverage
+    int FBaseline = 0; // row of FCoverage the text stands on
+};
+
+} // namespace quorvane

@@ -1,0 +1,15 @@
+// The 75 x 29 buttons of the calculator panels: a rounded gold button at rest,
+// an orange one while pressed, with a two-character caption in dark brown.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace quorvane {
+
+constexpr int PanelButtonWidth = 75;
+constexpr int PanelButtonHeight = 29;
+
+QImage DrawPanelButton(const QString& caption, bool pressed);
+
+} // namespace quorvane

@@ -1,0 +1,33 @@
+// Writes the skin's files into one folder, each in its agreed format, and stops
+// the program with the file's name if one cannot be written.
+#pragma once
+
+#include "JpegWriter.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+namespace quorvane {
+
+class TSkinWriter {
+public:
+    explicit TSkinWriter(const QDir& folder) : FFolder(folder) {}
+
+    void Jpeg(const QString& name, const QImage& picture, const TJpegSettings& settings = {});
+    // `<name>.bmp` with the images in a grid and `<name>_mask.bmp`, fully opaque.
+    void ImageList(const QString& name, const std::vector<QImage>& images);
+    // Returns the file's bytes, for the icon file that embeds the largest image.
+    QByteArray Png(const QString& name, const QImage& picture);
+    void Ico(const QString& name, const std::vector<QImage>& images, const QByteArray& png256);
+
+private:
+    QString Path(const QString& name) const { return FFolder.filePath(name); }
+
+    QDir FFolder;
+};
+
+} // namespace quorvane

@@ -1,0 +1,15 @@
+// The close and minimise buttons in the title band's top-right corner, each in
+// its normal look (which carries the window's outline) and its hover look
+// (flat colour, no outline, so the outline breaks while the pointer is there).
+#pragma once
+
+#include <QImage>
+
+namespace quorvane {
+
+constexpr int TopButtonSide = 30;
+
+QImage DrawCloseButton(bool hover);
+QImage DrawMiniButton(bool hover);
+
+} // namespace quorvane
