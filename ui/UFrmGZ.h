@@ -1,16 +1,122 @@
-// The salary calculator panel (a blank stand-in until the calculator lands).
+// The salary calculator panel: a monthly pre-tax salary, the social insurance
+// and housing fund and the threshold in; taxable income, rate, quick
+// deduction, tax, after-tax salary and three formula lines out. Two reverse
+// buttons find the pre-tax salary from a tax or an after-tax salary and then
+// calculate forward from it. A taxed calculation ends with the new-version
+// reminder.
 #pragma once
 
+#include "UImageList.h"
+#include "USalaryCalc.h"
+
+#include <QPoint>
 #include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
 
 namespace quorvane {
 
 class TDesktop;
+class TImage;
+class TMyImage;
 
-class TFrmGZ : public QWidget {
+// The calculation state is the panel's own: FIncome ... FAfterTax come from
+// TSalaryCalc, whose steps touch no control.
+class TFrmGZ : public QWidget, public TSalaryCalc {
     Q_OBJECT
 public:
+    // Builds the panel from its layout with `owner` as parent, fills the
+    // threshold list and clears the results. The reminder's box and browser
+    // go through `desktop`, which must outlive the panel.
     TFrmGZ(QWidget* owner, TDesktop& desktop);
+
+    // The three result labels back at "0.00", "0.00%" and "0.00"; messages
+    // and formula lines empty. The entry fields and the threshold stay.
+    void ClearResults();
+    // The formula lines of the state into lblCalc1 .. lblCalc3.
+    void ShowFormula();
+    // Once the build's reminder date has passed: the new-version box, then the
+    // product web site. Run only at the end of a Calculate that found tax due.
+    void CheckNewVersion();
+
+    // Event handlers. Each receives its sender; the key's shift state and the
+    // mouse button, shift state and position are received and ignored.
+    void BtnCalcClick(QObject* sender);
+    void BtnResetClick(QObject* sender);
+    void BtnAntiTaxClick(QObject* sender);
+    void BtnAntiAfterTaxClick(QObject* sender);
+    void txtIncomeKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift);
+    void BtnCalcMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                          QPoint pos);
+    void BtnCalcMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                        QPoint pos);
+    void BtnResetMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                           QPoint pos);
+    void BtnResetMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                         QPoint pos);
+    void BtnAntiTaxMouseDown(QObject* sender, Qt::MouseButton button,
+                             Qt::KeyboardModifiers shift, QPoint pos);
+    void BtnAntiTaxMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                           QPoint pos);
+    void BtnAntiAfterTaxMouseDown(QObject* sender, Qt::MouseButton button,
+                                  Qt::KeyboardModifiers shift, QPoint pos);
+    void BtnAntiAfterTaxMouseUp(QObject* sender, Qt::MouseButton button,
+                                Qt::KeyboardModifiers shift, QPoint pos);
+
+protected:
+    // The panel becoming visible puts the focus into txtIncome.
+    void showEvent(QShowEvent* event) override;
+    // Routes key presses in txtIncome and txtSafe to txtIncomeKeyDown.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    void ApplyLayout();
+    void FillPointList();
+    void ConnectHandlers();
+    void TakeChosenPoint();
+    void ShowResults();
+    void CalculateFromPreTax(const std::optional<std::string>& preTaxText, QLineEdit* input,
+                             QLabel* message, QObject* sender);
+
+    // The controls of the layout; Qt's parent chain owns them.
+    QLabel* StaticText12 = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QLineEdit* txtIncome = nullptr;
+    QLabel* lblMsg_1 = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QLineEdit* txtSafe = nullptr;
+    QLabel* lblMsg_2 = nullptr;
+    QLabel* StaticText3 = nullptr;
+    QComboBox* CmbPoint = nullptr;
+    TMyImage* BtnCalc = nullptr;
+    TMyImage* BtnReset = nullptr;
+    QLabel* StaticText9 = nullptr;
+    QLabel* LblTaxableIncome = nullptr;
+    QLabel* StaticText10 = nullptr;
+    QLabel* LblRate = nullptr;
+    QLabel* StaticText11 = nullptr;
+    QLabel* LblDeduct = nullptr;
+    QLabel* StaticText4 = nullptr;
+    QLineEdit* TxtTax = nullptr;
+    TMyImage* BtnAntiTax = nullptr;
+    QLabel* lblMsg_3 = nullptr;
+    QLabel* StaticText5 = nullptr;
+    QLineEdit* TxtAfterTax = nullptr;
+    TMyImage* BtnAntiAfterTax = nullptr;
+    QLabel* lblMsg_4 = nullptr;
+    TImage* Image2 = nullptr;
+    QLabel* StaticText6 = nullptr;
+    QLabel* lblCalc1 = nullptr;
+    QLabel* StaticText7 = nullptr;
+    QLabel* lblCalc2 = nullptr;
+    QLabel* StaticText8 = nullptr;
+    QLabel* lblCalc3 = nullptr;
+    TImageList ImgListBtn;
+
+    TDesktop& FDesktop;  // the reminder's box and browser
 };
 
 }  // namespace quorvane
