@@ -179,8 +179,6 @@ void TFrmGZ::ApplyLayout() {
         ApplyTextLayout(findChild<QWidget*>(QLatin1String(layout.Name)), layout);
     for (const TGZPicture& layout : GZPictures())
         ApplyPictureLayout(findChild<TImage*>(QLatin1String(layout.Name)), layout);
-    for (const auto& [name, accessibleName] : GZAccessibleNames())
-        findChild<QWidget*>(QLatin1String(name))->setAccessibleName(QString::fromUtf8(accessibleName));
 
     const std::vector<const char*>& tabOrder = GZTabOrder();
     for (std::size_t i = 1; i < tabOrder.size(); ++i)

@@ -90,23 +90,12 @@ const std::vector<TGZPicture> Pictures = {
 const std::vector<const char*> TabOrder = {"txtIncome", "txtSafe", "TxtTax", "TxtAfterTax",
                                            "CmbPoint"};
 
-const std::vector<std::pair<const char*, const char*>> AccessibleNames = {
-    {"txtIncome", "税前工资"},     {"txtSafe", "五险一金"},     {"CmbPoint", "起征点"},
-    {"TxtTax", "应纳税额"},        {"TxtAfterTax", "税后工资"}, {"BtnCalc", "计算"},
-    {"BtnReset", "重置"},          {"BtnAntiTax", "由应纳税额反算"},
-    {"BtnAntiAfterTax", "由税后工资反算"},
-};
-
 const std::vector<const char*> PointItems = {"3500", "4800"};
 
 }  // namespace
 
 const std::vector<TGZTextControl>& GZTextControls() { return TextControls; }
 const std::vector<TGZPicture>& GZPictures() { return Pictures; }
-
-const std::vector<std::pair<const char*, const char*>>& GZAccessibleNames() {
-    return AccessibleNames;
-}
 
 const std::vector<const char*>& GZTabOrder() { return TabOrder; }
 const std::vector<const char*>& GZPointItems() { return PointItems; }

@@ -6,7 +6,6 @@
 #include <QColor>
 #include <QFont>
 
-#include <utility>
 #include <vector>
 
 namespace quorvane {
@@ -50,10 +49,6 @@ const std::vector<TGZPicture>& GZPictures();
 
 // The only controls that take the focus, in the order the Tab key visits them.
 const std::vector<const char*>& GZTabOrder();
-
-// Names that screen readers and window tests find the controls by, besides
-// their layout names: {layout name, accessible name}.
-const std::vector<std::pair<const char*, const char*>>& GZAccessibleNames();
 
 // The threshold list's items, in order; item 0 is chosen at creation and by Reset.
 const std::vector<const char*>& GZPointItems();
