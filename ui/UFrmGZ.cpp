@@ -1,6 +1,7 @@
 #include "UFrmGZ.h"
 
 #include "QuorvaneSettings.h"
+#include "UAccessibleTexts.h"
 #include "UDesktop.h"
 #include "UFieldAdapters.h"
 #include "UFrmGZLayout.h"
@@ -127,6 +128,8 @@ TFrmGZ::TFrmGZ(QWidget* owner, TDesktop& desktop)
     FillPointList();
     ConnectHandlers();
     ClearResults();
+    // Screen readers name the fields after the captions now in place.
+    ApplyAccessibleTexts(this, SalaryAccessibleTexts());
 }
 
 // Created in the layout's order, so that later controls lie above earlier ones.
