@@ -1,15 +1,295 @@
 #include "UFrmNian.h"
 
+#include "UAccessibleTexts.h"
+#include "UFieldAdapters.h"
+#include "UFrmNianLayout.h"
+#include "UMyImage.h"
+#include "USkin.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+
 namespace quorvane {
 
-TFrmNian::TFrmNian(QWidget* owner) : QWidget(owner) {
+namespace {
+
+// Both entry fields that are read must hold an amount: an empty one is refused.
+constexpr double RequiredAmount = -1;
+
+// Key code 13: the main Enter key and the one on the numeric pad alike.
+bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+QString FromCore(const std::string& text) { return QString::fromStdString(text); }
+
+template <class TControl>
+TControl* NewControl(QWidget* parent, const char* name) {
+    auto* control = new TControl(parent);
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+// Amounts and messages are shown as they are, never read as markup.
+QLabel* NewLabel(QWidget* parent, const char* name) {
+    auto* label = NewControl<QLabel>(parent, name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// Sets the text and sizes the label to it, as an auto-sized label does.
+void SetSizedText(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
+}
+
+void SetFillColour(QWidget* control, const QColor& colour) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, colour);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+// One colour for a label's text (WindowText) and an edit field's (Text).
+void SetTextColour(QWidget* control, const QColor& colour) {
+    if (!colour.isValid())
+        return;  // the system's window-text colour
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    control->setPalette(palette);
+}
+
+void ApplyTextLayout(QWidget* control, const TNianTextControl& layout) {
+    control->setFont(NianFont(layout.Font));
+    SetTextColour(control, NianColour(layout.Colour));
+    control->setGeometry(layout.Left, layout.Top, layout.Width, layout.Height);
+    auto* label = qobject_cast<QLabel*>(control);
+    if (label == nullptr)
+        return;
+    // Captions stand at the top of their box, as the layout draws them.
+    label->setAlignment((layout.RightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+    if (layout.Caption == nullptr)
+        return;
+    if (layout.Sizing == TNianSizing::ToText)
+        SetSizedText(label, QString::fromUtf8(layout.Caption));
+    else
+        label->setText(QString::fromUtf8(layout.Caption));
+}
+
+void ApplyPictureLayout(TImage* image, const TNianPicture& layout) {
+    image->setGeometry(layout.Left, layout.Top, layout.Width, layout.Height);
+    image->SetAutoSize(layout.SizedToPicture);
+    image->SetPicture(SkinPicture(QString::fromLatin1(layout.Picture)));
+}
+
+}  // namespace
+
+TFrmNian::TFrmNian(QWidget* owner)
+    : QWidget(owner),
+      ImgListBtn(SkinImageList(QString::fromLatin1(NianButtonGrid),
+                               QString::fromLatin1(NianButtonMask), NianButtonWidth,
+                               NianButtonHeight, NianButtonLooks)) {
     setObjectName(QStringLiteral("FrmNian"));
     // Design size only: the main window's host area resizes the panel.
-    resize(1001, 495);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    resize(NianDesignWidth, NianDesignHeight);
+    CreateControls();
+    ApplyLayout();
+    ConnectHandlers();
+    ClearResults();
+    // Screen readers name the fields after the captions now in place.
+    ApplyAccessibleTexts(this, BonusAccessibleTexts());
+}
+
+// Created in the layout's order, which is also the order they paint in.
+void TFrmNian::CreateControls() {
+    BtnCalc = NewControl<TImage>(this, "BtnCalc");
+    BtnReset = NewControl<TImage>(this, "BtnReset");
+    BtnAnti = NewControl<TImage>(this, "BtnAnti");
+    Image4 = NewControl<TImage>(this, "Image4");
+    txtIncome = NewControl<QLineEdit>(this, "txtIncome");
+    StaticText1 = NewLabel(this, "StaticText1");
+    StaticText8 = NewLabel(this, "StaticText8");
+    StaticText9 = NewLabel(this, "StaticText9");
+    StaticText11 = NewLabel(this, "StaticText11");
+    StaticText12 = NewLabel(this, "StaticText12");
+    LblRate = NewLabel(this, "LblRate");
+    LblDeduct = NewLabel(this, "LblDeduct");
+    txtTax = NewControl<QLineEdit>(this, "txtTax");
+    TxtIncomeTaxed = NewControl<QLineEdit>(this, "TxtIncomeTaxed");
+    LblMsg_1 = NewLabel(this, "LblMsg_1");
+    StaticText2 = NewLabel(this, "StaticText2");
+    LblAverage = NewLabel(this, "LblAverage");
+    LblMsg_2 = NewLabel(this, "LblMsg_2");
+    StaticText6 = NewLabel(this, "StaticText6");
+    lblCalc1 = NewLabel(this, "lblCalc1");
+    StaticText7 = NewLabel(this, "StaticText7");
+    lblCalc2 = NewLabel(this, "lblCalc2");
+    StaticText4 = NewLabel(this, "StaticText4");
+}
+
+void TFrmNian::ApplyLayout() {
+    SetFillColour(this, NianBackground());
+    for (const TNianPicture& layout : NianPictures())
+        ApplyPictureLayout(findChild<TImage*>(QLatin1String(layout.Name)), layout);
+    for (const TNianTextControl& layout : NianTextControls())
+        ApplyTextLayout(findChild<QWidget*>(QLatin1String(layout.Name)), layout);
+
+    // Only the entry fields take the focus (labels and pictures never do),
+    // and Tab visits them in the layout's order.
+    const std::vector<const char*>& order = NianTabOrder();
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(findChild<QWidget*>(QLatin1String(order[i - 1])),
+                    findChild<QWidget*>(QLatin1String(order[i])));
+}
+
+void TFrmNian::ConnectHandlers() {
+    connect(BtnCalc, &TImage::OnClick, this, &TFrmNian::BtnCalcClick);
+    connect(BtnCalc, &TImage::OnMouseDown, this, &TFrmNian::BtnCalcMouseDown);
+    connect(BtnCalc, &TImage::OnMouseUp, this, &TFrmNian::BtnCalcMouseUp);
+    connect(BtnReset, &TImage::OnClick, this, &TFrmNian::BtnResetClick);
+    connect(BtnReset, &TImage::OnMouseDown, this, &TFrmNian::BtnResetMouseDown);
+    connect(BtnReset, &TImage::OnMouseUp, this, &TFrmNian::BtnResetMouseUp);
+    connect(BtnAnti, &TImage::OnClick, this, &TFrmNian::BtnAntiClick);
+    connect(BtnAnti, &TImage::OnMouseDown, this, &TFrmNian::BtnAntiMouseDown);
+    connect(BtnAnti, &TImage::OnMouseUp, this, &TFrmNian::BtnAntiMouseUp);
+    // txtTax only receives results and has no key handler.
+    txtIncome->installEventFilter(this);
+    TxtIncomeTaxed->installEventFilter(this);
+}
+
+bool TFrmNian::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == txtIncome)
+            txtIncomeKeyDown(watched, key->key(), key->modifiers());
+        else if (watched == TxtIncomeTaxed)
+            TxtIncomeTaxedKeyDown(watched, key->key(), key->modifiers());
+    }
+    // The key is never consumed: the field goes on to handle it as usual.
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFrmNian::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The window system's own show events (a window restored from the taskbar)
+    // are not the panel being chosen, and the focus stays where it was.
+    if (!event->spontaneous())
+        txtIncome->setFocus();
+}
+
+void TFrmNian::ClearResults() {
+    SetSizedText(LblMsg_1, QString());
+    SetSizedText(LblMsg_2, QString());
+    SetSizedText(lblCalc1, QString());
+    SetSizedText(lblCalc2, QString());
+    SetSizedText(LblAverage, QString::fromLatin1(NianZeroAmount));
+    SetSizedText(LblRate, QString::fromLatin1(NianZeroRate));
+    SetSizedText(LblDeduct, QString::fromLatin1(NianZeroAmount));
+}
+
+void TFrmNian::ShowResults() {
+    const TBonusTexts texts = ResultTexts();
+    SetSizedText(LblAverage, FromCore(texts.Average));
+    SetSizedText(LblRate, FromCore(texts.Rate));
+    SetSizedText(LblDeduct, FromCore(texts.Deduct));
+    txtTax->setText(FromCore(texts.Tax));
+    TxtIncomeTaxed->setText(FromCore(texts.IncomeTaxed));
+}
+
+void TFrmNian::ShowFormula() {
+    const std::array<std::string, 2> lines = FormulaLines();
+    SetSizedText(lblCalc1, FromCore(lines[0]));
+    SetSizedText(lblCalc2, FromCore(lines[1]));
+}
+
+// Calculate.
+void TFrmNian::BtnCalcClick(QObject*) {
+    ClearResults();
+    int errorFlag = 0;
+    // A refused bonus leaves FIncome, and so the whole state, as it was.
+    ReadField(txtIncome, LblMsg_1, errorFlag, FIncome, RequiredAmount);
+    if (errorFlag != 0)
+        return;
+    TBonusCalc::Calculate();
+    ShowResults();
+    ShowFormula();
+    // The next bonus is typed straight over this one.
+    txtIncome->selectAll();
+    txtIncome->setFocus();
+}
+
+// Reset.
+void TFrmNian::BtnResetClick(QObject*) {
+    txtIncome->clear();
+    txtTax->clear();
+    TxtIncomeTaxed->clear();
+    ClearResults();
+    txtIncome->setFocus();
+}
+
+// Reverse. Nothing is cleared before the reading, so a refused after-tax
+// amount leaves the last results and messages standing beside its message.
+void TFrmNian::BtnAntiClick(QObject* sender) {
+    const QString typed = TxtIncomeTaxed->text();
+    int errorFlag = 0;
+    double afterTax = 0;
+    ReadField(TxtIncomeTaxed, LblMsg_2, errorFlag, afterTax, RequiredAmount);
+    if (errorFlag != 0)
+        return;
+    const std::optional<std::string> bonus = Reverse(afterTax);
+    if (!bonus) {
+        RejectAfterTax(typed);
+        return;
+    }
+    // The bonus goes through Calculate exactly like a typed one.
+    txtIncome->setText(FromCore(*bonus));
+    BtnCalcClick(sender);
+}
+
+// An after-tax amount whose bonus the bonus field could not hold is refused
+// like an unreadable one: its message, its text as typed, selected, focused.
+void TFrmNian::RejectAfterTax(const QString& typed) {
+    TxtIncomeTaxed->setText(typed);
+    SetSizedText(LblMsg_2, QString::fromUtf8(InvalidAmountMessage));
+    TxtIncomeTaxed->selectAll();
+    TxtIncomeTaxed->setFocus();
+}
+
+void TFrmNian::txtIncomeKeyDown(QObject* sender, int key, Qt::KeyboardModifiers) {
+    if (IsEnterKey(key))
+        BtnCalcClick(sender);
+}
+
+void TFrmNian::TxtIncomeTaxedKeyDown(QObject* sender, int key, Qt::KeyboardModifiers) {
+    if (IsEnterKey(key))
+        BtnAntiClick(sender);
+}
+
+// The pressed look stays while a left click's action runs: the click comes
+// before the release.
+void TFrmNian::BtnCalcMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+    ShowListImage(BtnCalc, &ImgListBtn, CalcPressedLook);
+}
+
+void TFrmNian::BtnCalcMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+    ShowListImage(BtnCalc, &ImgListBtn, CalcRestingLook);
+}
+
+void TFrmNian::BtnResetMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+    ShowListImage(BtnReset, &ImgListBtn, ResetPressedLook);
+}
+
+void TFrmNian::BtnResetMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+    ShowListImage(BtnReset, &ImgListBtn, ResetRestingLook);
+}
+
+void TFrmNian::BtnAntiMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+    ShowListImage(BtnAnti, &ImgListBtn, AntiPressedLook);
+}
+
+void TFrmNian::BtnAntiMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+    ShowListImage(BtnAnti, &ImgListBtn, AntiRestingLook);
 }
 
 }  // namespace quorvane

@@ -1,14 +1,91 @@
-// The year-end bonus calculator panel (a blank stand-in until the calculator lands).
+// The year-end bonus calculator panel: a bonus in, its tax and after-tax
+// amount out with two explanation lines, or the bonus back from an after-tax
+// amount. The main window creates it once and then only shows and hides it.
 #pragma once
+
+#include "UBonusCalc.h"
+#include "UImageList.h"
 
 #include <QWidget>
 
+class QLabel;
+class QLineEdit;
+
 namespace quorvane {
 
-class TFrmNian : public QWidget {
+class TImage;
+
+// The calculation state (FIncome ... FIncomeTaxed) and its arithmetic are
+// inherited, so the panel's fields are the calculator's fields.
+class TFrmNian : public QWidget, public TBonusCalc {
     Q_OBJECT
 public:
+    // Builds the layout and shows the reset texts; the panel does not show itself.
     explicit TFrmNian(QWidget* owner);
+
+    // Event handlers. Each receives its sender; the mouse button, shift state
+    // and position are received as the events deliver them and ignored.
+    void BtnCalcClick(QObject* sender);
+    void BtnResetClick(QObject* sender);
+    void BtnAntiClick(QObject* sender);
+    void txtIncomeKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift);
+    void TxtIncomeTaxedKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift);
+    void BtnCalcMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                          QPoint pos);
+    void BtnCalcMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                        QPoint pos);
+    void BtnResetMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                           QPoint pos);
+    void BtnResetMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                         QPoint pos);
+    void BtnAntiMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                          QPoint pos);
+    void BtnAntiMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                        QPoint pos);
+
+    // Result labels back to their zero texts; messages and explanation lines blank.
+    void ClearResults();
+    // The two explanation lines of the current state.
+    void ShowFormula();
+
+protected:
+    // Becoming visible, at creation and on every return from the salary panel.
+    void showEvent(QShowEvent* event) override;
+    // The key handlers of the two entry fields that answer Enter.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    void ApplyLayout();
+    void ConnectHandlers();
+    void ShowResults();
+    void RejectAfterTax(const QString& typed);
+
+    // The controls of the layout; Qt's parent chain owns them.
+    TImage* BtnCalc = nullptr;
+    TImage* BtnReset = nullptr;
+    TImage* BtnAnti = nullptr;
+    TImage* Image4 = nullptr;
+    QLineEdit* txtIncome = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QLabel* StaticText8 = nullptr;
+    QLabel* StaticText9 = nullptr;
+    QLabel* StaticText11 = nullptr;
+    QLabel* StaticText12 = nullptr;
+    QLabel* LblRate = nullptr;
+    QLabel* LblDeduct = nullptr;
+    QLineEdit* txtTax = nullptr;
+    QLineEdit* TxtIncomeTaxed = nullptr;
+    QLabel* LblMsg_1 = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QLabel* LblAverage = nullptr;
+    QLabel* LblMsg_2 = nullptr;
+    QLabel* StaticText6 = nullptr;
+    QLabel* lblCalc1 = nullptr;
+    QLabel* StaticText7 = nullptr;
+    QLabel* lblCalc2 = nullptr;
+    QLabel* StaticText4 = nullptr;
+    TImageList ImgListBtn;
 };
 
 }  // namespace quorvane
