@@ -1,0 +1,34 @@
+// A desktop for window tests: it records every call, in order, and does
+// nothing else, so no test opens a browser, moves a real window or waits on a
+// message box. The records read
+//   "open <url>", "move", "minimise", "info <caption>|<text>".
+#pragma once
+
+#include "UDesktop.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace quorvane {
+
+class RecordingDesktop : public TDesktop {
+public:
+    void OpenUrl(const QString& url) override { Calls << QStringLiteral("open ") + url; }
+    void StartWindowMove(QWidget*) override { Calls << QStringLiteral("move"); }
+    void Minimise(QWidget*) override { Calls << QStringLiteral("minimise"); }
+    void ShowInformation(const QString& text, const QString& caption) override {
+        Calls << QStringLiteral("info ") + caption + QLatin1Char('|') + text;
+    }
+    QDate Today() const override { return TodayDate; }
+
+    // Every call so far, oldest first.
+    QStringList Calls;
+    // What Today() answers.
+    QDate TodayDate{2015, 8, 18};
+    // When set, OpenUrl stands for a failed open: still recorded, and still
+    // nothing reaches the caller, as with the real desktop.
+    bool OpenUrlFails = false;
+};
+
+}  // namespace quorvane

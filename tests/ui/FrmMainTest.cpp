@@ -1,0 +1,419 @@
+// The main window: its frame, layout, looks, the panels it hosts and what its
+// controls ask of the desktop. The desktop is a recording fake.
+#include "QuorvaneSettings.h"
+#include "RecordingDesktop.h"
+#include "UFonts.h"
+#include "UFrmGZ.h"
+#include "UFrmMain.h"
+#include "UFrmNian.h"
+#include "UImage.h"
+#include "USkin.h"
+
+#include <QLabel>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace quorvane;
+
+namespace {
+
+// A shown main window on its own recording desktop.
+struct TWindowUnderTest {
+    TWindowUnderTest() : Window(std::make_unique<TFrmMain>(Desktop)) {
+        Window->show();
+    }
+    template <class TControl = QWidget>
+    TControl* Find(const QString& name) const {
+        return Window->findChild<TControl*>(name);
+    }
+    QImage Look() const { return Window->grab().toImage(); }
+
+    RecordingDesktop Desktop;  // outlives the window that uses it
+    std::unique_ptr<TFrmMain> Window;
+};
+
+// Image `index` of the top image list, cut straight from the skin's grid:
+// four 30 x 30 cells to a row, every mask pixel opaque.
+QImage TopListImage(int index) {
+    return SkinPicture(QStringLiteral("imglist_top.bmp"))
+        .copy(index % 4 * 30, index / 4 * 30, 30, 30)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage ShownPicture(const TImage* control) {
+    return control->Picture().convertToFormat(QImage::Format_RGB32);
+}
+
+bool IsNear(const QColor& a, const QColor& b) {
+    const int tolerance = 48;
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
+           qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+QString HomeUrl() { return QString::fromUtf8(HomePageUrl); }
+
+}  // namespace
+
+class FrmMainTest : public QObject {
+    Q_OBJECT
+private slots:
+    void isAFixedBorderlessWindowCalledFrmMain();
+    void isCentredOnTheScreen();
+    void controlsSitWhereTheLayoutPutsThem_data();
+    void controlsSitWhereTheLayoutPutsThem();
+    void linkIsSizedToItsText();
+    void controlsPaintInLayoutOrderUnderPanel1();
+    void labelsShowTheirTextsInTheirFonts_data();
+    void labelsShowTheirTextsInTheirFonts();
+    void controlsShowTheirPointersAndHints_data();
+    void controlsShowTheirPointersAndHints();
+    void bodyPictureShowsUnscaledFromItsTop();
+    void startsWithOnlyTheSalaryPanel();
+    void bonusPanelIsCreatedOnFirstChoiceAndKept();
+    void choosingTheShownSalaryPanelChangesNothing();
+    void smallButtonsSwapLooksOnHoverAndLeave_data();
+    void smallButtonsSwapLooksOnHoverAndLeave();
+    void movingFromMinimiseOntoCloseSwapsBoth();
+    void linksOpenTheWebSite_data();
+    void linksOpenTheWebSite();
+    void failedOpenChangesNothing();
+    void pressOnTheTitleMovesTheWindow_data();
+    void pressOnTheTitleMovesTheWindow();
+    void minimiseButtonAsksTheDesktop();
+    void closeButtonEndsTheEventLoop();
+    void panelVariablesAreForgottenWithTheWindow();
+};
+
+void FrmMainTest::isAFixedBorderlessWindowCalledFrmMain() {
+    TWindowUnderTest t;
+    QVERIFY(t.Window->isWindow());
+    QVERIFY(t.Window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(t.Window->size(), QSize(933, 583));
+    QCOMPARE(t.Window->minimumSize(), QSize(933, 583));
+    QCOMPARE(t.Window->maximumSize(), QSize(933, 583));
+    QCOMPARE(t.Window->windowTitle(), QStringLiteral("FrmMain"));
+    const QList<QSize> iconSizes = t.Window->windowIcon().availableSizes();
+    for (int side : {16, 24, 32, 48, 96, 128, 256})
+        QVERIFY2(iconSizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+}
+
+void FrmMainTest::isCentredOnTheScreen() {
+    TWindowUnderTest t;
+    const QPoint centre = t.Window->screen()->availableGeometry().center();
+    const QPoint offset = t.Window->frameGeometry().center() - centre;
+    // Odd sizes cannot centre exactly: half a pixel either way is centred.
+    QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
+             qPrintable(QStringLiteral("off by %1,%2").arg(offset.x()).arg(offset.y())));
+}
+
+void FrmMainTest::controlsSitWhereTheLayoutPutsThem_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("Image2 title band along the top") << "Image2" << QRect(0, 0, 933, 121);
+    QTest::newRow("Image4 bottom bar along the bottom") << "Image4" << QRect(0, 560, 933, 23);
+    QTest::newRow("Image1 body between them") << "Image1" << QRect(0, 121, 933, 439);
+    QTest::newRow("BtnClose at the top right corner") << "BtnClose" << QRect(903, 0, 30, 30);
+    QTest::newRow("BtnMini left of BtnClose") << "BtnMini" << QRect(873, 0, 30, 30);
+    QTest::newRow("LblTitle beside the icon") << "LblTitle" << QRect(22, 5, 283, 13);
+    QTest::newRow("BtnGZ large button at the left") << "BtnGZ" << QRect(4, 26, 94, 94);
+    QTest::newRow("LblCopy on the bottom bar") << "LblCopy" << QRect(680, 565, 242, 13);
+    QTest::newRow("Image3 icon stretched to 18 px") << "Image3" << QRect(3, 3, 18, 18);
+    QTest::newRow("BtnNian second large button") << "BtnNian" << QRect(103, 26, 94, 94);
+    QTest::newRow("Panel1 white host area") << "Panel1" << QRect(8, 124, 913, 425);
+    QTest::newRow("panelGZ fills Panel1") << "panelGZ" << QRect(0, 0, 913, 425);
+}
+
+void FrmMainTest::controlsSitWhereTheLayoutPutsThem() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    TWindowUnderTest t;
+    const QWidget* control = t.Find(name);
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->geometry(), geometry);
+}
+
+void FrmMainTest::linkIsSizedToItsText() {
+    TWindowUnderTest t;
+    const QString text = QStringLiteral("Quorvane  ") + QString::fromUtf8(HomePageText) +
+                         QStringLiteral("  官方网站");
+    const QFontMetrics metrics(LayoutFont(QStringLiteral("宋体"), 16, false));
+    const QWidget* link = t.Find(QStringLiteral("LblHome"));
+    QCOMPARE(link->pos(), QPoint(328, 86));
+    QCOMPARE(link->size(), QSize(metrics.horizontalAdvance(text), metrics.height()));
+}
+
+void FrmMainTest::controlsPaintInLayoutOrderUnderPanel1() {
+    TWindowUnderTest t;
+    QStringList order;  // bottom to top: Qt paints siblings in this order
+    for (const QObject* child : t.Window->children())
+        if (child->isWidgetType())
+            order << child->objectName();
+    QCOMPARE(order, (QStringList{"Image2", "Image4", "Image1", "BtnClose", "BtnMini", "LblTitle",
+                                 "BtnGZ", "LblCopy", "Image3", "BtnNian", "LblHome", "Panel1"}));
+}
+
+void FrmMainTest::labelsShowTheirTextsInTheirFonts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("LblTitle: product name, font B white bold")
+        << "LblTitle" << "Quorvane" << "MS Sans Serif" << 11 << true << QColor(255, 255, 255);
+    QTest::newRow("LblCopy: version and contact, font C white")
+        << "LblCopy" << QStringLiteral("Quorvane v2.0  ") + QString::fromUtf8(ContactText)
+        << "MS Sans Serif" << 13 << false << QColor(255, 255, 255);
+    QTest::newRow("LblHome: name, address and 官方网站, font D red")
+        << "LblHome"
+        << QStringLiteral("Quorvane  ") + QString::fromUtf8(HomePageText) +
+               QStringLiteral("  官方网站")
+        << "宋体" << 16 << false << QColor(255, 0, 0);
+}
+
+void FrmMainTest::labelsShowTheirTextsInTheirFonts() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, face);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(QColor, colour);
+    TWindowUnderTest t;
+    const QLabel* label = t.Find<QLabel>(name);
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->font().families().value(0), face);
+    QCOMPARE(label->font().pixelSize(), pixels);
+    QCOMPARE(label->font().bold(), bold);
+    // Drawn in its colour over the pictures, which nowhere under the labels
+    // come near that colour themselves; the label leaves the picture showing.
+    // Thin strokes are smoothed, so near the colour counts.
+    QVERIFY(QTest::qWaitForWindowExposed(t.Window.get()));
+    const QImage look = t.Look().copy(label->geometry());
+    int inColour = 0;
+    for (int y = 0; y < look.height(); ++y)
+        for (int x = 0; x < look.width(); ++x)
+            inColour += IsNear(QColor(look.pixel(x, y)), colour);
+    QVERIFY2(inColour > 0, "no pixel of the text in the label's colour");
+    QVERIFY(!label->autoFillBackground());
+}
+
+void FrmMainTest::controlsShowTheirPointersAndHints_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Qt::CursorShape>("pointer");
+    QTest::addColumn<QString>("hint");
+    const QStringList plain{"Image2", "Image4", "Image1", "LblTitle", "BtnGZ",
+                            "Image3", "BtnNian", "Panel1"};
+    for (const QString& name : plain)
+        QTest::newRow(qPrintable(name + " arrow, no hint")) << name << Qt::ArrowCursor << "";
+    QTest::newRow("BtnClose arrow, hint 关闭") << "BtnClose" << Qt::ArrowCursor << "关闭";
+    QTest::newRow("BtnMini arrow, hint 最小化") << "BtnMini" << Qt::ArrowCursor << "最小化";
+    QTest::newRow("LblCopy hand, no hint") << "LblCopy" << Qt::PointingHandCursor << "";
+    QTest::newRow("LblHome hand, no hint") << "LblHome" << Qt::PointingHandCursor << "";
+}
+
+void FrmMainTest::controlsShowTheirPointersAndHints() {
+    QFETCH(QString, name);
+    QFETCH(Qt::CursorShape, pointer);
+    QFETCH(QString, hint);
+    TWindowUnderTest t;
+    const QWidget* control = t.Find(name);
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->cursor().shape(), pointer);
+    QCOMPARE(control->toolTip(), hint);
+}
+
+void FrmMainTest::bodyPictureShowsUnscaledFromItsTop() {
+    TWindowUnderTest t;
+    QWidget* body = t.Find(QStringLiteral("Image1"));
+    const QImage picture = SkinPicture(QStringLiteral("body.jpg"));
+    QCOMPARE(picture.size(), QSize(933, 462));
+    QCOMPARE(body->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             picture.copy(0, 0, 933, 439).convertToFormat(QImage::Format_RGB32));
+}
+
+void FrmMainTest::startsWithOnlyTheSalaryPanel() {
+    TWindowUnderTest t;
+    QWidget* salaryHost = t.Find(QStringLiteral("panelGZ"));
+    QWidget* bonusHost = t.Find(QStringLiteral("panelNian"));
+    QVERIFY(FrmGZ != nullptr);
+    QCOMPARE(FrmGZ->parentWidget(), salaryHost);
+    QCOMPARE(FrmGZ->geometry(), QRect(0, 0, 913, 425));
+    QVERIFY(FrmGZ->isVisible());
+    QVERIFY(salaryHost->isVisible());
+    QVERIFY(!bonusHost->isVisible());
+    QCOMPARE(FrmNian, nullptr);
+}
+
+void FrmMainTest::bonusPanelIsCreatedOnFirstChoiceAndKept() {
+    TWindowUnderTest t;
+    QWidget* salaryHost = t.Find(QStringLiteral("panelGZ"));
+    QWidget* bonusHost = t.Find(QStringLiteral("panelNian"));
+    TFrmGZ* salary = FrmGZ;
+
+    QTest::mouseClick(t.Find(QStringLiteral("BtnNian")), Qt::LeftButton);
+    TFrmNian* bonus = FrmNian;
+    QVERIFY(bonus != nullptr);
+    QCOMPARE(bonus->parentWidget(), bonusHost);
+    QCOMPARE(bonusHost->geometry(), QRect(0, 0, 913, 425));
+    QCOMPARE(bonus->geometry(), QRect(0, 0, 913, 425));
+    QVERIFY(bonus->isVisible());
+    QVERIFY(!salaryHost->isVisible());
+
+    QTest::mouseClick(t.Find(QStringLiteral("BtnGZ")), Qt::LeftButton);
+    QCOMPARE(FrmGZ, salary);
+    QVERIFY(salaryHost->isVisible());
+    QVERIFY(!bonusHost->isVisible());
+
+    QTest::mouseClick(t.Find(QStringLiteral("BtnNian")), Qt::LeftButton);
+    QCOMPARE(FrmNian, bonus);
+    QVERIFY(bonusHost->isVisible());
+    QVERIFY(!salaryHost->isVisible());
+}
+
+void FrmMainTest::choosingTheShownSalaryPanelChangesNothing() {
+    TWindowUnderTest t;
+    QVERIFY(QTest::qWaitForWindowExposed(t.Window.get()));
+    TFrmGZ* salary = FrmGZ;
+    const QImage before = t.Look();
+    QTest::mouseClick(t.Find(QStringLiteral("BtnGZ")), Qt::LeftButton);
+    QCOMPARE(FrmGZ, salary);
+    QCOMPARE(t.Look(), before);
+}
+
+void FrmMainTest::smallButtonsSwapLooksOnHoverAndLeave_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("hoverLook");
+    QTest::addColumn<int>("normalLook");
+    QTest::newRow("BtnClose: image 1 over it, image 0 after") << "BtnClose" << 1 << 0;
+    QTest::newRow("BtnMini: image 3 over it, image 2 after") << "BtnMini" << 3 << 2;
+}
+
+void FrmMainTest::smallButtonsSwapLooksOnHoverAndLeave() {
+    QFETCH(QString, name);
+    QFETCH(int, hoverLook);
+    QFETCH(int, normalLook);
+    TWindowUnderTest t;
+    QVERIFY(QTest::qWaitForWindowExposed(t.Window.get()));
+    TImage* button = t.Find<TImage>(name);
+
+    QTest::mouseMove(button, QPoint(15, 15));
+    QCOMPARE(ShownPicture(button), TopListImage(hoverLook));
+    QTest::mouseMove(t.Find(QStringLiteral("Image2")), QPoint(400, 60));
+    QCOMPARE(ShownPicture(button), TopListImage(normalLook));
+}
+
+void FrmMainTest::movingFromMinimiseOntoCloseSwapsBoth() {
+    TWindowUnderTest t;
+    QVERIFY(QTest::qWaitForWindowExposed(t.Window.get()));
+    TImage* mini = t.Find<TImage>(QStringLiteral("BtnMini"));
+    TImage* close = t.Find<TImage>(QStringLiteral("BtnClose"));
+
+    QTest::mouseMove(mini, QPoint(28, 15));
+    QTest::mouseMove(close, QPoint(2, 15));
+    QCOMPARE(ShownPicture(mini), TopListImage(2));
+    QCOMPARE(ShownPicture(close), TopListImage(1));
+}
+
+void FrmMainTest::linksOpenTheWebSite_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("left click on LblHome opens the site")
+        << "LblHome" << Qt::LeftButton << QStringList{"open " + HomeUrl()};
+    QTest::newRow("left click on LblCopy opens the site")
+        << "LblCopy" << Qt::LeftButton << QStringList{"open " + HomeUrl()};
+    QTest::newRow("right click on LblHome is no click")
+        << "LblHome" << Qt::RightButton << QStringList{};
+}
+
+void FrmMainTest::linksOpenTheWebSite() {
+    QFETCH(QString, name);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QStringList, calls);
+    TWindowUnderTest t;
+    QTest::mouseClick(t.Find(name), button);
+    QCOMPARE(t.Desktop.Calls, calls);
+}
+
+void FrmMainTest::failedOpenChangesNothing() {
+    TWindowUnderTest t;
+    QVERIFY(QTest::qWaitForWindowExposed(t.Window.get()));
+    t.Desktop.OpenUrlFails = true;
+    const QRect geometry = t.Window->geometry();
+    const QImage before = t.Look();
+    QTest::mouseClick(t.Find(QStringLiteral("LblHome")), Qt::LeftButton);
+    QCOMPARE(t.Desktop.Calls, QStringList{"open " + HomeUrl()});
+    QVERIFY(t.Window->isVisible());
+    QCOMPARE(t.Window->geometry(), geometry);
+    QCOMPARE(t.Look(), before);
+}
+
+void FrmMainTest::pressOnTheTitleMovesTheWindow_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QStringList>("calls");
+    const QStringList move{"move"};
+    QTest::newRow("left press on Image2 moves") << "Image2" << Qt::LeftButton << move;
+    QTest::newRow("right press on Image2 moves") << "Image2" << Qt::RightButton << move;
+    QTest::newRow("middle press on Image2 moves") << "Image2" << Qt::MiddleButton << move;
+    QTest::newRow("left press on LblTitle moves") << "LblTitle" << Qt::LeftButton << move;
+    QTest::newRow("right press on LblTitle moves") << "LblTitle" << Qt::RightButton << move;
+    for (const char* still : {"Image3", "LblHome", "BtnClose", "BtnMini", "BtnGZ", "BtnNian",
+                              "Image1", "Image4", "LblCopy", "Panel1"})
+        QTest::newRow(qPrintable(QStringLiteral("left press on %1 does not move").arg(still)))
+            << still << Qt::LeftButton << QStringList{};
+}
+
+void FrmMainTest::pressOnTheTitleMovesTheWindow() {
+    QFETCH(QString, name);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QStringList, calls);
+    TWindowUnderTest t;
+    QWidget* control = t.Find(name);
+    QTest::mousePress(control, button, {}, QPoint(2, 2));
+    QCOMPARE(t.Desktop.Calls, calls);
+    // Released off the control, so that the press makes no click.
+    QTest::mouseRelease(control, button, {}, QPoint(-20, -20));
+}
+
+void FrmMainTest::minimiseButtonAsksTheDesktop() {
+    TWindowUnderTest t;
+    QTest::mouseClick(t.Find(QStringLiteral("BtnMini")), Qt::LeftButton);
+    QCOMPARE(t.Desktop.Calls, QStringList{"minimise"});
+}
+
+void FrmMainTest::closeButtonEndsTheEventLoop() {
+    TWindowUnderTest t;
+    QVERIFY(QTest::qWaitForWindowExposed(t.Window.get()));
+    QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    QTimer::singleShot(0, t.Window.get(), [&t] {
+        QTest::mouseClick(t.Find(QStringLiteral("BtnClose")), Qt::LeftButton);
+    });
+    // Only a hang would trip this: the click must end exec() by itself.
+    bool stuck = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [&stuck] { stuck = true; QCoreApplication::quit(); });
+    guard.start(30000);
+    QApplication::exec();
+    QVERIFY(!stuck);
+    QVERIFY(!t.Window->isVisible());
+    QCOMPARE(lastClosed.count(), 1);
+}
+
+void FrmMainTest::panelVariablesAreForgottenWithTheWindow() {
+    auto t = std::make_unique<TWindowUnderTest>();
+    QTest::mouseClick(t->Find(QStringLiteral("BtnNian")), Qt::LeftButton);
+    QVERIFY(FrmGZ != nullptr && FrmNian != nullptr);
+    t.reset();
+    QCOMPARE(FrmGZ, nullptr);
+    QCOMPARE(FrmNian, nullptr);
+}
+
+QTEST_MAIN(FrmMainTest)
+#include "FrmMainTest.moc"
