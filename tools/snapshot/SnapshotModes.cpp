@@ -9,6 +9,7 @@ const std::vector<TSnapshotMode>& SnapshotModes()
     static const std::vector<TSnapshotMode> modes = {
         {"picture", "<name>", 1, RenderPicture},
         {"imagelist", "<grid> <mask> <width> <height> <count>", 5, RenderImageList},
+        {"window", "salary|bonus", 1, RenderWindow},
     };
     return modes;
 }

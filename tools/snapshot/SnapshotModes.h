@@ -27,5 +27,6 @@ const std::vector<TSnapshotMode>& SnapshotModes();
 // The render functions, one file per mode.
 std::optional<QImage> RenderPicture(const QStringList& arguments, QTextStream& error);
 std::optional<QImage> RenderImageList(const QStringList& arguments, QTextStream& error);
+std::optional<QImage> RenderWindow(const QStringList& arguments, QTextStream& error);
 
 } // namespace quorvane::snapshot

@@ -2,6 +2,7 @@
 // a PNG file, offscreen unless QT_QPA_PLATFORM names another platform.
 //   quorvane_snapshot picture close.jpg close.png
 //   quorvane_snapshot imagelist imglist_top.bmp imglist_top_mask.bmp 30 30 4 top.png
+//   quorvane_snapshot window salary main.png
 #include "SnapshotModes.h"
 
 #include <QApplication>

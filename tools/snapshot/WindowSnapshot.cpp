@@ -1,0 +1,23 @@
+// The "window" mode: the main window as it first shows, with the salary or
+// the year-end bonus panel chosen, rendered without a display.
+#include "SnapshotModes.h"
+#include "UFrmMain.h"
+#include "UQtDesktop.h"
+
+namespace quorvane::snapshot {
+
+std::optional<QImage> RenderWindow(const QStringList& arguments, QTextStream& error)
+{
+    const QString& panel = arguments[0];
+    if (panel != QLatin1String("salary") && panel != QLatin1String("bonus")) {
+        error << "the panel is salary or bonus, not " << panel << '\n';
+        return std::nullopt;
+    }
+    TQtDesktop desktop;  // nothing is clicked, so nothing reaches it
+    TFrmMain window(desktop);
+    if (panel == QLatin1String("bonus"))
+        window.BtnNianClick(&window);
+    return window.grab().toImage();
+}
+
+} // namespace quorvane::snapshot
