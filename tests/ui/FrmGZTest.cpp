@@ -1,0 +1,701 @@
+// The salary panel driven as a user drives it: typing, Enter, clicks and
+// presses on the picture buttons through the window, switching the panel
+// away and back. Expected texts are the worked examples of the tax rules and
+// hand calculations. A recording desktop stands in for the box and browser.
+#include "FrmGZFixture.h"
+#include "USkin.h"
+
+#include <QLocale>
+#include <QSignalSpy>
+
+using namespace quorvane;
+using namespace quorvane::test;
+
+namespace {
+
+// Image `index` of ImgListBtn cut straight from the skin's grid: four 75 x 29
+// cells to a row, every mask pixel opaque.
+QImage ButtonLook(int index) {
+    return SkinPicture(QStringLiteral("imglist_btn.bmp"))
+        .copy(index % 4 * 75, index / 4 * 29, 75, 29)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage ShownPicture(const TImage* control) {
+    return control->Picture().convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+class FrmGZTest : public QObject {
+    Q_OBJECT
+private slots:
+    void controlsSitWhereTheLayoutPutsThem_data();
+    void controlsSitWhereTheLayoutPutsThem();
+    void captionsShowTheirTextsInTheirFonts_data();
+    void captionsShowTheirTextsInTheirFonts();
+    void startsEmptyWithTheThresholdListReady();
+    void onlyTheFiveEntriesTakeTheFocusInTabOrder();
+    void calculationFillsEveryText_data();
+    void calculationFillsEveryText();
+    void resultLabelsAreSizedToTheirText();
+    void enterCalculatesOnlyInTheTwoEntryFields_data();
+    void enterCalculatesOnlyInTheTwoEntryFields();
+    void failedReadingShowsOneMessage_data();
+    void failedReadingShowsOneMessage();
+    void resetEmptiesTheFieldsButKeepsTheState();
+    void reverseCalculatesForwardFromThePreTaxSalary_data();
+    void reverseCalculatesForwardFromThePreTaxSalary();
+    void switchingAwayAndBackKeepsTextsAndFocusesTheSalary();
+    void buttonsShowTheirPressedLook_data();
+    void buttonsShowTheirPressedLook();
+    void commaSeparatorReadsAndWritesCommas_data();
+    void commaSeparatorReadsAndWritesCommas();
+    void separatorFollowsTheSystemLocale();
+};
+
+void FrmGZTest::controlsSitWhereTheLayoutPutsThem_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("StaticText1 salary caption") << "StaticText1" << QRect(30, 45, 90, 17);
+    QTest::newRow("txtIncome") << "txtIncome" << QRect(140, 42, 121, 24);
+    QTest::newRow("StaticText2 insurance caption") << "StaticText2" << QRect(30, 87, 90, 17);
+    QTest::newRow("txtSafe") << "txtSafe" << QRect(140, 84, 121, 24);
+    QTest::newRow("StaticText3 threshold caption") << "StaticText3" << QRect(30, 127, 90, 17);
+    QTest::newRow("CmbPoint") << "CmbPoint" << QRect(140, 124, 121, 22);
+    QTest::newRow("BtnCalc sized to its picture") << "BtnCalc" << QRect(140, 167, 75, 29);
+    QTest::newRow("BtnReset sized to its picture") << "BtnReset" << QRect(223, 167, 75, 29);
+    QTest::newRow("StaticText9 taxable caption") << "StaticText9" << QRect(30, 224, 90, 17);
+    QTest::newRow("StaticText10 rate caption") << "StaticText10" << QRect(30, 262, 90, 17);
+    QTest::newRow("StaticText11 deduction caption") << "StaticText11" << QRect(30, 300, 90, 17);
+    QTest::newRow("StaticText4 tax caption") << "StaticText4" << QRect(30, 340, 90, 17);
+    QTest::newRow("TxtTax") << "TxtTax" << QRect(140, 337, 121, 24);
+    QTest::newRow("BtnAntiTax") << "BtnAntiTax" << QRect(271, 333, 75, 29);
+    QTest::newRow("StaticText5 after-tax caption") << "StaticText5" << QRect(30, 381, 90, 17);
+    QTest::newRow("TxtAfterTax") << "TxtAfterTax" << QRect(140, 378, 121, 24);
+    QTest::newRow("BtnAntiAfterTax") << "BtnAntiAfterTax" << QRect(271, 376, 75, 29);
+    QTest::newRow("Image2 rate table") << "Image2" << QRect(467, 23, 434, 217);
+    QTest::newRow("StaticText6 formula 1") << "StaticText6" << QRect(467, 261, 350, 19);
+    QTest::newRow("StaticText7 formula 2") << "StaticText7" << QRect(467, 314, 350, 19);
+    QTest::newRow("StaticText8 formula 3") << "StaticText8" << QRect(467, 365, 350, 19);
+    // Sized to their text: only the corner is fixed.
+    QTest::newRow("StaticText12 title corner") << "StaticText12" << QRect(15, 10, -1, -1);
+    QTest::newRow("lblMsg_1 corner") << "lblMsg_1" << QRect(271, 48, -1, -1);
+    QTest::newRow("lblMsg_2 corner") << "lblMsg_2" << QRect(271, 90, -1, -1);
+    QTest::newRow("lblMsg_3 corner") << "lblMsg_3" << QRect(360, 340, -1, -1);
+    QTest::newRow("lblMsg_4 corner") << "lblMsg_4" << QRect(360, 381, -1, -1);
+    QTest::newRow("LblTaxableIncome corner") << "LblTaxableIncome" << QRect(140, 224, -1, -1);
+    QTest::newRow("LblRate corner") << "LblRate" << QRect(140, 262, -1, -1);
+    QTest::newRow("LblDeduct corner") << "LblDeduct" << QRect(140, 300, -1, -1);
+    QTest::newRow("lblCalc1 corner") << "lblCalc1" << QRect(467, 287, -1, -1);
+    QTest::newRow("lblCalc2 corner") << "lblCalc2" << QRect(467, 338, -1, -1);
+    QTest::newRow("lblCalc3 corner") << "lblCalc3" << QRect(467, 391, -1, -1);
+}
+
+void FrmGZTest::controlsSitWhereTheLayoutPutsThem() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    TPanelUnderTest t;
+    const QWidget* control = t.Find(qPrintable(name));
+    if (geometry.width() < 0)
+        QCOMPARE(control->pos(), geometry.topLeft());
+    else
+        QCOMPARE(control->geometry(), geometry);
+}
+
+void FrmGZTest::captionsShowTheirTextsInTheirFonts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("colour");  // empty: the system's window text
+    QTest::addColumn<bool>("rightAligned");
+    const QString windowText;
+    QTest::newRow("title in E, maroon") << "StaticText12" << "工资计算器" << 16 << true
+                                        << "#800000" << false;
+    QTest::newRow("salary caption in B") << "StaticText1" << "税前工资" << 13 << true
+                                         << windowText << true;
+    QTest::newRow("insurance caption in B") << "StaticText2" << "五险一金" << 13 << true
+                                            << windowText << true;
+    QTest::newRow("threshold caption in B") << "StaticText3" << "起征点" << 13 << true
+                                            << windowText << true;
+    QTest::newRow("taxable caption in B") << "StaticText9" << "应纳税所得额" << 13 << true
+                                          << windowText << true;
+    QTest::newRow("rate caption in B") << "StaticText10" << "税率" << 13 << true << windowText
+                                       << true;
+    QTest::newRow("deduction caption in B") << "StaticText11" << "速算扣除数" << 13 << true
+                                            << windowText << true;
+    QTest::newRow("tax caption in B") << "StaticText4" << "应纳税额" << 13 << true << windowText
+                                      << true;
+    QTest::newRow("after-tax caption in B") << "StaticText5" << "税后工资" << 13 << true
+                                            << windowText << true;
+    QTest::newRow("formula 1 with full-width minus signs")
+        << "StaticText6" << QStringLiteral("应纳税所得额 = 税前工资 \uFF0D 五险一金 \uFF0D 起征点")
+        << 15 << false << windowText << false;
+    QTest::newRow("formula 2 with a letter x")
+        << "StaticText7" << QStringLiteral("应纳税额 = 应纳税所得额 x 税率 \uFF0D 速算扣除数") << 15
+        << false << windowText << false;
+    QTest::newRow("formula 3 with two blanks before the second minus")
+        << "StaticText8" << QStringLiteral("税后工资 = 税前工资 \uFF0D 五险一金  \uFF0D 应纳税额")
+        << 15 << false << windowText << false;
+    QTest::newRow("taxable result in A") << "LblTaxableIncome" << "0.00" << 16 << false
+                                         << windowText << false;
+    QTest::newRow("message in C, red") << "lblMsg_1" << "" << 11 << false << "#ff0000" << false;
+    QTest::newRow("formula line in D, blue") << "lblCalc1" << "" << 15 << false << "#0000ff"
+                                             << false;
+    QTest::newRow("salary field in A") << "txtIncome" << "" << 16 << false << windowText << false;
+    QTest::newRow("tax field in A, red") << "TxtTax" << "" << 16 << false << "#ff0000" << false;
+    QTest::newRow("after-tax field in A, blue") << "TxtAfterTax" << "" << 16 << false
+                                                << "#0000ff" << false;
+}
+
+void FrmGZTest::captionsShowTheirTextsInTheirFonts() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(QString, colour);
+    QFETCH(bool, rightAligned);
+    TPanelUnderTest t;
+    const QWidget* control = t.Find(qPrintable(name));
+    QCOMPARE(t.Text(qPrintable(name)), text);
+    QCOMPARE(control->font().pixelSize(), pixelSize);
+    QCOMPARE(control->font().bold(), bold);
+    const bool isEdit = qobject_cast<const QLineEdit*>(control) != nullptr;
+    const QColor shown = control->palette().color(isEdit ? QPalette::Text : QPalette::WindowText);
+    const QColor expected = colour.isEmpty()
+                                ? t.Window.palette().color(isEdit ? QPalette::Text
+                                                                  : QPalette::WindowText)
+                                : QColor(colour);
+    QCOMPARE(shown, expected);
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        QCOMPARE(bool(label->alignment() & Qt::AlignRight), rightAligned);
+}
+
+void FrmGZTest::startsEmptyWithTheThresholdListReady() {
+    TPanelUnderTest t;
+    QCOMPARE(t.Panel->objectName(), QStringLiteral("FrmGZ"));
+    // White of its own, left of the captions and below the last formula.
+    const QImage look = t.Panel->grab().toImage();
+    QCOMPARE(look.pixelColor(5, 200), QColor(Qt::white));
+    QCOMPARE(look.pixelColor(700, 420), QColor(Qt::white));
+    for (const char* field : {"txtIncome", "txtSafe", "TxtTax", "TxtAfterTax"})
+        QCOMPARE(t.Text(field), QString());
+    for (const char* label : {"lblMsg_1", "lblMsg_2", "lblMsg_3", "lblMsg_4", "lblCalc1",
+                              "lblCalc2", "lblCalc3"})
+        QCOMPARE(t.Text(label), QString());
+    QCOMPARE(t.Text("LblTaxableIncome"), QStringLiteral("0.00"));
+    QCOMPARE(t.Text("LblRate"), QStringLiteral("0.00%"));
+    QCOMPARE(t.Text("LblDeduct"), QStringLiteral("0.00"));
+    const auto* list = t.Find<QComboBox>("CmbPoint");
+    QVERIFY(!list->isEditable());
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->itemText(0), QStringLiteral("3500"));
+    QCOMPARE(list->itemText(1), QStringLiteral("4800"));
+    QCOMPARE(list->currentIndex(), 0);
+    // The rate table picture is shown unscaled, cut off by its control.
+    QCOMPARE(t.Find<TImage>("Image2")->Picture().size(), QSize(435, 219));
+    // The panel shown with its window puts the focus into the salary field.
+    QVERIFY(QTest::qWaitForWindowActive(&t.Window));
+    QCOMPARE(t.FocusName(), QStringLiteral("txtIncome"));
+}
+
+void FrmGZTest::onlyTheFiveEntriesTakeTheFocusInTabOrder() {
+    TPanelUnderTest t;
+    QVERIFY(QTest::qWaitForWindowActive(&t.Window));
+    QStringList visited;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << t.FocusName();
+    }
+    QCOMPARE(visited, QStringList({"txtSafe", "TxtTax", "TxtAfterTax", "CmbPoint", "txtIncome"}));
+}
+
+// Typed text, Enter in the insurance field, and every text the panel shows
+// afterwards. A taxed result selects and focuses txtIncome; an untaxed one
+// leaves the focus in txtSafe, where Enter was pressed.
+void FrmGZTest::calculationFillsEveryText_data() {
+    QTest::addColumn<QString>("income");
+    QTest::addColumn<QString>("safe");
+    QTest::addColumn<int>("point");
+    QTest::addColumn<QStringList>("shown");  // txtIncome, txtSafe, taxable, rate, deduction, tax, after tax
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("taxed");
+    QTest::newRow("10000 less 1000 at 3500")
+        << "10000" << "1000" << 0
+        << QStringList{"10000", "1000", "5500.00", "20 %", "555.00", "545.00", "8455.00"}
+        << QStringList{"= 10000.00 － 1000 － 3500 = 5500.00", "= 5500.00 * 20 % － 555 = 545.00",
+                       "= 10000.00 － 1000 － 545.00 = 8455.00"}
+        << true;
+    QTest::newRow("10000 less 1000 at 4800")
+        << "10000" << "1000" << 1
+        << QStringList{"10000", "1000", "4200.00", "10 %", "105.00", "315.00", "8685.00"}
+        << QStringList{"= 10000.00 － 1000 － 4800 = 4200.00", "= 4200.00 * 10 % － 105 = 315.00",
+                       "= 10000.00 － 1000 － 315.00 = 8685.00"}
+        << true;
+    QTest::newRow("3000 with empty insurance is untaxed")
+        << "3000" << "" << 0
+        << QStringList{"3000", "0", "0.00", "0.00%", "0.00", "0.00", "3000.00"}
+        << QStringList{"= 3000.00 － 0.00 － 3500 = -500.00 (无需缴税) ", "", ""} << false;
+    QTest::newRow("exactly the threshold is untaxed")
+        << "3500" << "" << 0
+        << QStringList{"3500", "0", "0.00", "0.00%", "0.00", "0.00", "3500.00"}
+        << QStringList{"= 3500.00 － 0.00 － 3500 = 0.00 (无需缴税) ", "", ""} << false;
+    QTest::newRow("one cent above the threshold is taxed")
+        << "3500.01" << "" << 0
+        << QStringList{"3500.01", "0", "0.01", "3 %", "0.00", "0.00", "3500.01"}
+        << QStringList{"= 3500.01 － 0 － 3500 = 0.01", "= 0.01 * 3 % － 0 = 0.00",
+                       "= 3500.01 － 0 － 0.00 = 3500.01"}
+        << true;
+    QTest::newRow("3600.3 less 100.3 leaves a tiny taxed remainder")
+        << "3600.3" << "100.3" << 0
+        << QStringList{"3600.3", "100.3", "0.00", "3 %", "0.00", "0.00", "3500.00"}
+        << QStringList{"= 3600.30 － 100.3 － 3500 = 0.00", "= 0.00 * 3 % － 0 = 0.00",
+                       "= 3600.30 － 100.3 － 0.00 = 3500.00"}
+        << true;
+    QTest::newRow("typed cents are normalised")
+        << "10000.50" << "1000.25" << 0
+        << QStringList{"10000.5", "1000.25", "5500.25", "20 %", "555.00", "545.05", "8455.20"}
+        << QStringList{"= 10000.50 － 1000.25 － 3500 = 5500.25",
+                       "= 5500.25 * 20 % － 555 = 545.05",
+                       "= 10000.50 － 1000.25 － 545.05 = 8455.20"}
+        << true;
+    QTest::newRow("sign, blanks and a third decimal are read")
+        << "+12000.999" << "  500 " << 0
+        << QStringList{"12001", "500", "8001.00", "20 %", "555.00", "1045.20", "10455.80"}
+        << QStringList{"= 12001.00 － 500 － 3500 = 8001.00", "= 8001.00 * 20 % － 555 = 1045.20",
+                       "= 12001.00 － 500 － 1045.20 = 10455.80"}
+        << true;
+    QTest::newRow("85000 reaches the top bracket")
+        << "85000" << "" << 0
+        << QStringList{"85000", "0", "81500.00", "45 %", "13505.00", "23170.00", "61830.00"}
+        << QStringList{"= 85000.00 － 0 － 3500 = 81500.00",
+                       "= 81500.00 * 45 % － 13505 = 23170.00",
+                       "= 85000.00 － 0 － 23170.00 = 61830.00"}
+        << true;
+    QTest::newRow("insurance above the salary")
+        << "3000" << "5000" << 0
+        << QStringList{"3000", "5000", "0.00", "0.00%", "0.00", "0.00", "-2000.00"}
+        << QStringList{"= 3000.00 － 5000.00 － 3500 = -5500.00 (无需缴税) ", "", ""} << false;
+}
+
+void FrmGZTest::calculationFillsEveryText() {
+    QFETCH(QString, income);
+    QFETCH(QString, safe);
+    QFETCH(int, point);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, lines);
+    QFETCH(bool, taxed);
+    TPanelUnderTest t;
+    QVERIFY(QTest::qWaitForWindowActive(&t.Window));
+    t.ChoosePoint(point);
+    t.Type("txtIncome", income);
+    t.Type("txtSafe", safe);
+    t.Enter("txtSafe");
+    const QStringList texts = {t.Text("txtIncome"), t.Text("txtSafe"), t.Text("LblTaxableIncome"),
+                               t.Text("LblRate"),   t.Text("LblDeduct"), t.Text("TxtTax"),
+                               t.Text("TxtAfterTax")};
+    QCOMPARE(texts, shown);
+    QCOMPARE(QStringList({t.Text("lblCalc1"), t.Text("lblCalc2"), t.Text("lblCalc3")}), lines);
+    for (const char* label : MessageLabels)
+        QCOMPARE(t.Text(label), QString());
+    QCOMPARE(t.FocusName(), taxed ? QStringLiteral("txtIncome") : QStringLiteral("txtSafe"));
+    if (taxed)
+        QVERIFY(t.WholeTextSelected("txtIncome"));
+    QCOMPARE(t.Find<QComboBox>("CmbPoint")->currentIndex(), point);
+}
+
+void FrmGZTest::resultLabelsAreSizedToTheirText() {
+    TPanelUnderTest t;
+    t.Type("txtIncome", "10000");
+    t.Enter("txtIncome");
+    for (const char* name : {"LblTaxableIncome", "LblRate", "LblDeduct", "lblCalc1", "lblCalc2",
+                             "lblCalc3"}) {
+        const auto* label = t.Find<QLabel>(name);
+        const int advance = label->fontMetrics().horizontalAdvance(label->text());
+        QVERIFY2(qAbs(label->width() - advance) <= 2, name);
+    }
+    // A long line is not cut off at the design width of its label.
+    QVERIFY(t.Find<QLabel>("lblCalc3")->width() > 20);
+    t.Type("txtIncome", "");
+    t.Enter("txtIncome");
+    const auto* message = t.Find<QLabel>("lblMsg_1");
+    QCOMPARE(message->text(), Invalid);
+    QVERIFY(message->width() >= message->fontMetrics().horizontalAdvance(Invalid));
+}
+
+void FrmGZTest::enterCalculatesOnlyInTheTwoEntryFields_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("calculates");
+    QTest::newRow("Return in txtIncome") << "txtIncome" << int(Qt::Key_Return) << true;
+    QTest::newRow("keypad Enter in txtIncome") << "txtIncome" << int(Qt::Key_Enter) << true;
+    QTest::newRow("Return in txtSafe") << "txtSafe" << int(Qt::Key_Return) << true;
+    QTest::newRow("Return in TxtTax") << "TxtTax" << int(Qt::Key_Return) << false;
+    QTest::newRow("Return in TxtAfterTax") << "TxtAfterTax" << int(Qt::Key_Return) << false;
+    QTest::newRow("Escape in txtIncome") << "txtIncome" << int(Qt::Key_Escape) << false;
+    QTest::newRow("Space in txtSafe") << "txtSafe" << int(Qt::Key_Space) << false;
+}
+
+void FrmGZTest::enterCalculatesOnlyInTheTwoEntryFields() {
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(bool, calculates);
+    TPanelUnderTest t;
+    t.Type("txtIncome", "10000");
+    t.Type("txtSafe", "1000");
+    QLineEdit* edit = t.Edit(qPrintable(field));
+    QSignalSpy reachedTheField(edit, &QLineEdit::returnPressed);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key(key));
+    QCOMPARE(t.Text("TxtTax"), calculates ? QStringLiteral("545.00") : QString());
+    QCOMPARE(t.Text("LblTaxableIncome"),
+             calculates ? QStringLiteral("5500.00") : QStringLiteral("0.00"));
+    // The key goes on to the field as usual.
+    const bool isEnter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    QCOMPARE(reachedTheField.count(), isEnter ? 1 : 0);
+}
+
+// A calculation of 10000 less 1000 first fills the tax fields with 545.00 and
+// 8455.00; then the row types over the fields it names and starts an action.
+void FrmGZTest::failedReadingShowsOneMessage_data() {
+    QTest::addColumn<QString>("action");  // Enter in a field, or a button
+    QTest::addColumn<QStringList>("typed");  // txtIncome, txtSafe, TxtTax, TxtAfterTax; null keeps
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<double>("income");  // FIncome afterwards
+    const QString keep;
+    QTest::newRow("empty salary: insurance is not read")
+        << "txtIncome" << QStringList{"", "abc", keep, keep} << "lblMsg_1" << "txtIncome"
+        << QStringList{"", "abc", "545.00", "8455.00"} << 10000.0;
+    QTest::newRow("letters in the salary, by the Calculate button")
+        << "BtnCalc" << QStringList{"12a", keep, keep, keep} << "lblMsg_1" << "txtIncome"
+        << QStringList{"12a", "1000", "545.00", "8455.00"} << 10000.0;
+    QTest::newRow("salary beyond the double range")
+        << "txtIncome" << QStringList{"1e400", keep, keep, keep} << "lblMsg_1" << "txtIncome"
+        << QStringList{"1e400", "1000", "545.00", "8455.00"} << 10000.0;
+    QTest::newRow("negative insurance after a salary that reads")
+        << "txtSafe" << QStringList{"20000.10", "-1", keep, keep} << "lblMsg_2" << "txtSafe"
+        << QStringList{"20000.1", "-1", "545.00", "8455.00"} << 20000.1;
+    QTest::newRow("reverse from tax: bad insurance is read first")
+        << "BtnAntiTax" << QStringList{keep, "x", "", keep} << "lblMsg_2" << "txtSafe"
+        << QStringList{"10000", "x", "", "8455.00"} << 10000.0;
+    QTest::newRow("reverse from tax: empty tax")
+        << "BtnAntiTax" << QStringList{keep, "", "", keep} << "lblMsg_3" << "TxtTax"
+        << QStringList{"10000", "0", "", "8455.00"} << 10000.0;
+    QTest::newRow("reverse from tax: negative tax")
+        << "BtnAntiTax" << QStringList{keep, "200", "-5", keep} << "lblMsg_3" << "TxtTax"
+        << QStringList{"10000", "200", "-5", "8455.00"} << 10000.0;
+    QTest::newRow("reverse from after tax: after tax is read first")
+        << "BtnAntiAfterTax" << QStringList{keep, "x", keep, ""} << "lblMsg_4" << "TxtAfterTax"
+        << QStringList{"10000", "x", "545.00", ""} << 10000.0;
+    QTest::newRow("reverse from after tax: bad insurance")
+        << "BtnAntiAfterTax" << QStringList{keep, "1,5", keep, "5000.00"} << "lblMsg_2"
+        << "txtSafe" << QStringList{"10000", "1,5", "545.00", "5000"} << 10000.0;
+    // A salary that no field could hold is reported on the reverse's input.
+    QTest::newRow("reverse from a tax of 1e308 overflows")
+        << "BtnAntiTax" << QStringList{keep, "", "1e308", keep} << "lblMsg_3" << "TxtTax"
+        << QStringList{"10000", "0", "1E308", "8455.00"} << 10000.0;
+    QTest::newRow("reverse from an after tax of 1e308 overflows")
+        << "BtnAntiAfterTax" << QStringList{keep, "", keep, "1e308"} << "lblMsg_4"
+        << "TxtAfterTax" << QStringList{"10000", "0", "545.00", "1E308"} << 10000.0;
+}
+
+void FrmGZTest::failedReadingShowsOneMessage() {
+    QFETCH(QString, action);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, failing);
+    QFETCH(QStringList, shown);
+    QFETCH(double, income);
+    TPanelUnderTest t;
+    t.Desktop.TodayDate = QDate(2024, 3, 5);  // a reminder would show
+    QVERIFY(QTest::qWaitForWindowActive(&t.Window));
+    t.Type("txtIncome", "10000");
+    t.Type("txtSafe", "1000");
+    t.Enter("txtSafe");
+    t.Desktop.Calls.clear();
+    const char* const fields[] = {"txtIncome", "txtSafe", "TxtTax", "TxtAfterTax"};
+    for (int i = 0; i < 4; ++i)
+        if (!typed[i].isNull())
+            t.Type(fields[i], typed[i]);
+    if (action.startsWith("Btn"))
+        t.Click(qPrintable(action));
+    else
+        t.Enter(qPrintable(action));
+
+    for (const char* label : MessageLabels)
+        QCOMPARE(t.Text(label), label == message ? Invalid : QString());
+    QCOMPARE(QStringList({t.Text("txtIncome"), t.Text("txtSafe"), t.Text("TxtTax"),
+                          t.Text("TxtAfterTax")}),
+             shown);
+    QCOMPARE(t.Text("LblTaxableIncome"), QStringLiteral("0.00"));
+    QCOMPARE(t.Text("LblRate"), QStringLiteral("0.00%"));
+    QCOMPARE(t.Text("LblDeduct"), QStringLiteral("0.00"));
+    for (const char* line : {"lblCalc1", "lblCalc2", "lblCalc3"})
+        QCOMPARE(t.Text(line), QString());
+    QCOMPARE(t.FocusName(), failing);
+    QVERIFY(t.WholeTextSelected(qPrintable(failing)));
+    QCOMPARE(t.Panel->FIncome, income);
+    QCOMPARE(t.Desktop.Calls, QStringList());
+}
+
+void FrmGZTest::resetEmptiesTheFieldsButKeepsTheState() {
+    TPanelUnderTest t;
+    QVERIFY(QTest::qWaitForWindowActive(&t.Window));
+    t.ChoosePoint(1);
+    t.Type("txtIncome", "10000");
+    t.Type("txtSafe", "1000");
+    t.Enter("txtSafe");
+    t.Type("TxtAfterTax", "");
+    t.Click("BtnAntiAfterTax");  // leaves a message in lblMsg_4
+    t.Click("BtnReset");
+    for (const char* field : {"txtIncome", "txtSafe", "TxtTax", "TxtAfterTax"})
+        QCOMPARE(t.Text(field), QString());
+    QCOMPARE(t.Find<QComboBox>("CmbPoint")->currentText(), QStringLiteral("3500"));
+    QCOMPARE(t.Text("LblTaxableIncome"), QStringLiteral("0.00"));
+    QCOMPARE(t.Text("LblRate"), QStringLiteral("0.00%"));
+    QCOMPARE(t.Text("LblDeduct"), QStringLiteral("0.00"));
+    for (const char* label : {"lblMsg_1", "lblMsg_2", "lblMsg_3", "lblMsg_4", "lblCalc1",
+                              "lblCalc2", "lblCalc3"})
+        QCOMPARE(t.Text(label), QString());
+    QCOMPARE(t.FocusName(), QStringLiteral("txtIncome"));
+    QCOMPARE(t.Panel->FIncome, 10000.0);
+    QCOMPARE(t.Panel->FPoint, 4800.0);
+    QCOMPARE(t.Panel->FTax, 315.0);
+}
+
+// The reverse's input is typed, its button clicked; the pre-tax salary found
+// is then calculated forward, which fills every text again.
+void FrmGZTest::reverseCalculatesForwardFromThePreTaxSalary_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("point");
+    QTest::addColumn<QString>("safe");
+    QTest::addColumn<QString>("amount");  // typed into TxtTax or TxtAfterTax
+    // txtIncome, txtSafe, taxable, rate, deduction, tax, after tax, line 1
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<bool>("taxed");
+    QTest::newRow("tax 1 gives 3533.33")
+        << "BtnAntiTax" << 0 << "" << "1"
+        << QStringList{"3533.33", "0", "33.33", "3 %", "0.00", "1.00", "3532.33",
+                       "= 3533.33 － 0 － 3500 = 33.33"}
+        << true;
+    QTest::newRow("tax 45 at the top of the first bracket")
+        << "BtnAntiTax" << 0 << "" << "45"
+        << QStringList{"5000", "0", "1500.00", "3 %", "0.00", "45.00", "4955.00",
+                       "= 5000.00 － 0 － 3500 = 1500.00"}
+        << true;
+    QTest::newRow("tax 45.01 in the second bracket")
+        << "BtnAntiTax" << 0 << "" << "45.01"
+        << QStringList{"5000.1", "0", "1500.10", "10 %", "105.00", "45.01", "4955.09",
+                       "= 5000.10 － 0 － 3500 = 1500.10"}
+        << true;
+    QTest::newRow("tax 545 with insurance 1000")
+        << "BtnAntiTax" << 0 << "1000" << "545"
+        << QStringList{"10000", "1000", "5500.00", "20 %", "555.00", "545.00", "8455.00",
+                       "= 10000.00 － 1000 － 3500 = 5500.00"}
+        << true;
+    QTest::newRow("tax 0 gives the threshold, untaxed")
+        << "BtnAntiTax" << 0 << "" << "0"
+        << QStringList{"3500", "0", "0.00", "0.00%", "0.00", "0.00", "3500.00",
+                       "= 3500.00 － 0.00 － 3500 = 0.00 (无需缴税) "}
+        << false;
+    QTest::newRow("after tax 8455 with insurance 1000")
+        << "BtnAntiAfterTax" << 0 << "1000" << "8455"
+        << QStringList{"10000", "1000", "5500.00", "20 %", "555.00", "545.00", "8455.00",
+                       "= 10000.00 － 1000 － 3500 = 5500.00"}
+        << true;
+    QTest::newRow("after tax 5000.01 gives 5050.01")
+        << "BtnAntiAfterTax" << 0 << "" << "5000.01"
+        << QStringList{"5050.01", "0", "1550.01", "10 %", "105.00", "50.00", "5000.01",
+                       "= 5050.01 － 0 － 3500 = 1550.01"}
+        << true;
+    QTest::newRow("after tax 30755.01 gives 38500.01")
+        << "BtnAntiAfterTax" << 0 << "" << "30755.01"
+        << QStringList{"38500.01", "0", "35000.01", "30 %", "2755.00", "7745.00", "30755.01",
+                       "= 38500.01 － 0 － 3500 = 35000.01"}
+        << true;
+    QTest::newRow("after tax 44755 gives 58500")
+        << "BtnAntiAfterTax" << 0 << "" << "44755"
+        << QStringList{"58500", "0", "55000.00", "30 %", "2755.00", "13745.00", "44755.00",
+                       "= 58500.00 － 0 － 3500 = 55000.00"}
+        << true;
+    QTest::newRow("after tax equal to the threshold 3500")
+        << "BtnAntiAfterTax" << 0 << "" << "3500"
+        << QStringList{"3500", "0", "0.00", "0.00%", "0.00", "0.00", "3500.00",
+                       "= 3500.00 － 0.00 － 3500 = 0.00 (无需缴税) "}
+        << false;
+    QTest::newRow("after tax equal to the threshold 4800 with insurance 200")
+        << "BtnAntiAfterTax" << 1 << "200" << "4800"
+        << QStringList{"5000", "200", "0.00", "0.00%", "0.00", "0.00", "4800.00",
+                       "= 5000.00 － 200.00 － 4800 = 0.00 (无需缴税) "}
+        << false;
+    QTest::newRow("after tax 3000 below the threshold with insurance 500")
+        << "BtnAntiAfterTax" << 0 << "500" << "3000"
+        << QStringList{"3500", "500", "0.00", "0.00%", "0.00", "0.00", "3000.00",
+                       "= 3500.00 － 500.00 － 3500 = -500.00 (无需缴税) "}
+        << false;
+}
+
+void FrmGZTest::reverseCalculatesForwardFromThePreTaxSalary() {
+    QFETCH(QString, button);
+    QFETCH(int, point);
+    QFETCH(QString, safe);
+    QFETCH(QString, amount);
+    QFETCH(QStringList, shown);
+    QFETCH(bool, taxed);
+    TPanelUnderTest t;
+    QVERIFY(QTest::qWaitForWindowActive(&t.Window));
+    const char* input = button == "BtnAntiTax" ? "TxtTax" : "TxtAfterTax";
+    t.ChoosePoint(point);
+    t.Type("txtIncome", "123");  // overwritten by the salary found
+    t.Type("txtSafe", safe);
+    t.Type(input, amount);
+    t.Click(qPrintable(button));
+    const QStringList texts = {t.Text("txtIncome"), t.Text("txtSafe"), t.Text("LblTaxableIncome"),
+                               t.Text("LblRate"),   t.Text("LblDeduct"), t.Text("TxtTax"),
+                               t.Text("TxtAfterTax"), t.Text("lblCalc1")};
+    QCOMPARE(texts, shown);
+    for (const char* label : MessageLabels)
+        QCOMPARE(t.Text(label), QString());
+    // Calculate ends the reverse as it ends any calculation.
+    QCOMPARE(t.FocusName(), taxed ? QStringLiteral("txtIncome") : QString(input));
+    if (taxed)
+        QVERIFY(t.WholeTextSelected("txtIncome"));
+}
+
+void FrmGZTest::switchingAwayAndBackKeepsTextsAndFocusesTheSalary() {
+    TPanelUnderTest t;
+    QVERIFY(QTest::qWaitForWindowActive(&t.Window));
+    t.ChoosePoint(1);
+    t.Type("txtIncome", "10000");
+    t.Type("txtSafe", "");
+    t.Enter("txtSafe");
+    t.Type("TxtAfterTax", "");
+    t.Click("BtnAntiAfterTax");  // a message, and the focus in TxtAfterTax
+    const QStringList before = t.Snapshot();
+    QCOMPARE(t.FocusName(), QStringLiteral("TxtAfterTax"));
+
+    t.ShowBonusHost();
+    QCOMPARE(t.FocusName(), QStringLiteral("txtBonus"));
+    QCOMPARE(t.Snapshot(), before);
+
+    t.ShowSalaryHost();
+    QCOMPARE(t.Snapshot(), before);
+    QCOMPARE(t.FocusName(), QStringLiteral("txtIncome"));
+
+    // Hiding and showing the panel itself does the same.
+    t.Edit("txtSafe")->setFocus();
+    t.Panel->hide();
+    t.Panel->show();
+    QCOMPARE(t.Snapshot(), before);
+    QCOMPARE(t.FocusName(), QStringLiteral("txtIncome"));
+}
+
+// The button is pressed and released through the window over a panel with a
+// salary typed and every other field empty: a left click runs the button's
+// handler, which changes some text; a right click runs nothing.
+void FrmGZTest::buttonsShowTheirPressedLook_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("mouse");
+    QTest::addColumn<int>("pressedLook");
+    QTest::addColumn<int>("restingLook");
+    const int left = Qt::LeftButton;
+    const int right = Qt::RightButton;
+    QTest::newRow("BtnCalc left") << "BtnCalc" << left << 1 << 0;
+    QTest::newRow("BtnCalc right") << "BtnCalc" << right << 1 << 0;
+    QTest::newRow("BtnReset left") << "BtnReset" << left << 3 << 2;
+    QTest::newRow("BtnReset right") << "BtnReset" << right << 3 << 2;
+    QTest::newRow("BtnAntiTax left") << "BtnAntiTax" << left << 5 << 4;
+    QTest::newRow("BtnAntiTax right") << "BtnAntiTax" << right << 5 << 4;
+    QTest::newRow("BtnAntiAfterTax left") << "BtnAntiAfterTax" << left << 5 << 4;
+    QTest::newRow("BtnAntiAfterTax right") << "BtnAntiAfterTax" << right << 5 << 4;
+}
+
+void FrmGZTest::buttonsShowTheirPressedLook() {
+    QFETCH(QString, button);
+    QFETCH(int, mouse);
+    QFETCH(int, pressedLook);
+    QFETCH(int, restingLook);
+    TPanelUnderTest t;
+    QVERIFY(QTest::qWaitForWindowActive(&t.Window));
+    t.Type("txtIncome", "10000");
+    const QStringList before = t.Snapshot();
+    const auto* control = t.Find<TImage>(qPrintable(button));
+    const auto mouseButton = Qt::MouseButton(mouse);
+
+    t.Press(qPrintable(button), mouseButton);
+    QCOMPARE(ShownPicture(control), ButtonLook(pressedLook));
+    QCOMPARE(t.Snapshot(), before);  // nothing runs on the press
+    t.Release(qPrintable(button), mouseButton);
+    QCOMPARE(ShownPicture(control), ButtonLook(restingLook));
+    QCOMPARE(control->size(), QSize(75, 29));
+    if (mouseButton == Qt::LeftButton)
+        QVERIFY(t.Snapshot() != before);
+    else
+        QCOMPARE(t.Snapshot(), before);
+}
+
+// Everything read or shown follows the separator, the zeros of no tax due
+// and of the cleared labels too.
+void FrmGZTest::commaSeparatorReadsAndWritesCommas_data() {
+    QTest::addColumn<QString>("income");
+    QTest::addColumn<QString>("safe");
+    // txtIncome, txtSafe, taxable, rate, tax, after tax, line 1
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("1,5 reads as one and a half")
+        << "1,5" << "" << QStringList{"1,5", "0", "0,00", "0,00%", "0,00", "1,50",
+                                      "= 1,50 － 0,00 － 3500 = -3498,50 (无需缴税) "}
+        << "";
+    QTest::newRow("taxed amounts with commas")
+        << "10000,50" << "1000,25"
+        << QStringList{"10000,5", "1000,25", "5500,25", "20 %", "545,05", "8455,20",
+                       "= 10000,50 － 1000,25 － 3500 = 5500,25"}
+        << "";
+    QTest::newRow("a full stop is no separator then")
+        << "1.5" << "" << QStringList{"1.5", "", "0,00", "0,00%", "", "", ""}
+        << "lblMsg_1";
+}
+
+void FrmGZTest::commaSeparatorReadsAndWritesCommas() {
+    QFETCH(QString, income);
+    QFETCH(QString, safe);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, message);
+    TPanelUnderTest t;
+    SetDecimalSeparator(",");
+    t.Type("txtIncome", income);
+    t.Type("txtSafe", safe);
+    t.Enter("txtIncome");
+    QCOMPARE(QStringList({t.Text("txtIncome"), t.Text("txtSafe"), t.Text("LblTaxableIncome"),
+                          t.Text("LblRate"), t.Text("TxtTax"), t.Text("TxtAfterTax"),
+                          t.Text("lblCalc1")}),
+             shown);
+    for (const char* label : MessageLabels)
+        QCOMPARE(t.Text(label), label == message ? Invalid : QString());
+}
+
+void FrmGZTest::separatorFollowsTheSystemLocale() {
+    const QString system = QLocale::system().decimalPoint();
+    RecordingDesktop desktop;
+    QWidget owner;
+    SetDecimalSeparator("x");
+    // The panel is built at start-up and takes the system's separator.
+    auto* panel = new TFrmGZ(&owner, desktop);
+    QCOMPARE(QString::fromStdString(DecimalSeparator()), system);
+    // A change announced to the application or to a widget is taken again.
+    SetDecimalSeparator("x");
+    QEvent toApplication(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &toApplication);
+    QCOMPARE(QString::fromStdString(DecimalSeparator()), system);
+    SetDecimalSeparator("x");
+    QEvent toWidget(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(panel, &toWidget);
+    QCOMPARE(QString::fromStdString(DecimalSeparator()), system);
+    SetDecimalSeparator(".");
+}
+
+QTEST_MAIN(FrmGZTest)
+#include "FrmGZTest.moc"

@@ -1,0 +1,114 @@
+// The new-version reminder at the end of a salary calculation: which dates
+// and which calculations bring it, and what the panel shows while its box is
+// up. The recording desktop answers today's date and takes the box and the
+// browser.
+#include "FrmGZFixture.h"
+
+#include "QuorvaneSettings.h"
+
+using namespace quorvane;
+using namespace quorvane::test;
+
+namespace {
+
+const QString ReminderCall = QStringLiteral("info 提示|发现新版本，功能更强大，敬请更新！");
+QString OpenCall() { return QStringLiteral("open ") + QString::fromUtf8(HomePageUrl); }
+
+}  // namespace
+
+class NewVersionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void reminderDependsOnTheTwoDigitDate_data();
+    void reminderDependsOnTheTwoDigitDate();
+    void reminderEndsOnlyTaxedCalculations_data();
+    void reminderEndsOnlyTaxedCalculations();
+    void reminderComesAfterTheResultsEveryTime();
+};
+
+// Only the two-digit year, month and day count, compared as texts with the
+// build's date 15-08-18.
+void NewVersionTest::reminderDependsOnTheTwoDigitDate_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<bool>("reminds");
+    QTest::newRow("15-08-17 the day before") << QDate(2015, 8, 17) << false;
+    QTest::newRow("15-08-18 the day itself") << QDate(2015, 8, 18) << false;
+    QTest::newRow("15-08-19 the day after") << QDate(2015, 8, 19) << true;
+    QTest::newRow("17-01-01") << QDate(2017, 1, 1) << true;
+    QTest::newRow("99-12-31 in 2099") << QDate(2099, 12, 31) << true;
+    QTest::newRow("00-01-01 in 2100") << QDate(2100, 1, 1) << false;
+    QTest::newRow("15-08-19 in 2115") << QDate(2115, 8, 19) << true;
+    QTest::newRow("99-06-01 in 1999") << QDate(1999, 6, 1) << true;
+    QTest::newRow("10-06-01 in 2010") << QDate(2010, 6, 1) << false;
+}
+
+void NewVersionTest::reminderDependsOnTheTwoDigitDate() {
+    QFETCH(QDate, today);
+    QFETCH(bool, reminds);
+    if (NewVersionYear != 2015 || NewVersionMonth != 8 || NewVersionDay != 18)
+        QSKIP("the table is written for the reminder date 2015-08-18");
+    TPanelUnderTest t;
+    t.Desktop.TodayDate = today;
+    t.Type("txtIncome", "10000");
+    t.Enter("txtIncome");
+    QCOMPARE(t.Desktop.Calls, reminds ? QStringList({ReminderCall, OpenCall()}) : QStringList());
+}
+
+void NewVersionTest::reminderEndsOnlyTaxedCalculations_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("typed");  // txtIncome, txtSafe, TxtTax, TxtAfterTax
+    QTest::addColumn<bool>("reminds");
+    QTest::newRow("Enter in txtIncome, taxed")
+        << "txtIncome" << QStringList{"10000", "", "", ""} << true;
+    QTest::newRow("Enter in txtSafe, taxed") << "txtSafe" << QStringList{"10000", "", "", ""}
+                                             << true;
+    QTest::newRow("Calculate button, taxed") << "BtnCalc" << QStringList{"10000", "", "", ""}
+                                             << true;
+    QTest::newRow("Calculate, taxed with no tax shown")
+        << "BtnCalc" << QStringList{"3600.3", "100.3", "", ""} << true;
+    QTest::newRow("reverse from tax, taxed") << "BtnAntiTax" << QStringList{"", "", "45", ""}
+                                             << true;
+    QTest::newRow("reverse from after tax, taxed")
+        << "BtnAntiAfterTax" << QStringList{"", "", "", "8455"} << true;
+    QTest::newRow("Calculate, untaxed") << "BtnCalc" << QStringList{"3500", "", "", ""} << false;
+    QTest::newRow("reverse from after tax, untaxed")
+        << "BtnAntiAfterTax" << QStringList{"", "", "", "3500"} << false;
+    QTest::newRow("failed reading") << "BtnCalc" << QStringList{"", "", "", ""} << false;
+    QTest::newRow("Reset") << "BtnReset" << QStringList{"10000", "", "", ""} << false;
+}
+
+void NewVersionTest::reminderEndsOnlyTaxedCalculations() {
+    QFETCH(QString, action);
+    QFETCH(QStringList, typed);
+    QFETCH(bool, reminds);
+    TPanelUnderTest t;
+    t.Desktop.TodayDate = QDate(2024, 3, 5);
+    const char* const fields[] = {"txtIncome", "txtSafe", "TxtTax", "TxtAfterTax"};
+    for (int i = 0; i < 4; ++i)
+        t.Type(fields[i], typed[i]);
+    if (action.startsWith("Btn"))
+        t.Click(qPrintable(action));
+    else
+        t.Enter(qPrintable(action));
+    QCOMPARE(t.Desktop.Calls, reminds ? QStringList({ReminderCall, OpenCall()}) : QStringList());
+}
+
+// Box first, then the browser, once per taxed calculation; the results are
+// in place and the salary selected while the box is up.
+void NewVersionTest::reminderComesAfterTheResultsEveryTime() {
+    TPanelUnderTest t;
+    QVERIFY(QTest::qWaitForWindowActive(&t.Window));
+    t.Desktop.TodayDate = QDate(2024, 3, 5);
+    t.Type("txtIncome", "10000");
+    t.Type("txtSafe", "1000");
+    t.Enter("txtSafe");
+    t.Type("txtSafe", "0");
+    t.Enter("txtSafe");
+    QCOMPARE(t.Desktop.Calls,
+             QStringList({ReminderCall, OpenCall(), ReminderCall, OpenCall()}));
+    QCOMPARE(t.Desktop.Seen, QStringList({"545.00", "10000", "txtIncome",  //
+                                          "745.00", "10000", "txtIncome"}));
+}
+
+QTEST_MAIN(NewVersionTest)
+#include "NewVersionTest.moc"
