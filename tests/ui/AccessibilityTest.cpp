@@ -1,0 +1,282 @@
+// What a screen reader finds in the windows: picture controls announced as
+// buttons or graphics, the press action of a picture button, and the names and
+// descriptions the panels' tables give their controls. Expected words are the
+// captions and button texts the user sees.
+#include "RecordingDesktop.h"
+#include "UAccessibility.h"
+#include "UAccessibleTexts.h"
+#include "UFrmGZ.h"
+#include "UFrmNian.h"
+#include "UImage.h"
+#include "UMyImage.h"
+#include "UTUtils.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace quorvane;
+
+namespace {
+
+// Never the machine's display, also when the suite is run by hand.
+void UseOffscreenPlatform() {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+Q_CONSTRUCTOR_FUNCTION(UseOffscreenPlatform)
+
+QAccessibleInterface* Accessible(QObject* object) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    if (iface == nullptr)
+        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    return iface;
+}
+
+QStringList Actions(QObject* object) {
+    QAccessibleActionInterface* actions = Accessible(object)->actionInterface();
+    return actions != nullptr ? actions->actionNames() : QStringList();
+}
+
+void Press(QObject* object) {
+    Accessible(object)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// Both panels as the main window holds them, each with the table applied the
+// way the panel applies it.
+struct TPanels {
+    TPanels() {
+        Window.resize(933, 583);
+        Salary = new TFrmGZ(&Window, Desktop);
+        Bonus = new TFrmNian(&Window);
+        ApplyAccessibleTexts(Salary, SalaryAccessibleTexts());
+        ApplyAccessibleTexts(Bonus, BonusAccessibleTexts());
+        Bonus->hide();
+        Window.show();
+    }
+    QWidget* Panel(const QString& which) const {
+        return which == QLatin1String("salary") ? static_cast<QWidget*>(Salary) : Bonus;
+    }
+    QWidget* Control(const QString& which, const QString& name) const {
+        QWidget* control = Panel(which)->findChild<QWidget*>(name);
+        if (control == nullptr)
+            qFatal("the %s panel has no control %s", qPrintable(which), qPrintable(name));
+        return control;
+    }
+
+    RecordingDesktop Desktop;  // the reminder date has not passed: no box
+    QWidget Window;
+    TFrmGZ* Salary = nullptr;
+    TFrmNian* Bonus = nullptr;
+};
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void pictureIsAButtonOnlyWhenItAnswersClicks_data();
+    void pictureIsAButtonOnlyWhenItAnswersClicks();
+    void pressActionClicksAfterTheRequestReturns();
+    void pressActionOfAPictureGoneMeanwhileDoesNothing();
+    void everyRowFindsItsControlAndCaption_data();
+    void everyRowFindsItsControlAndCaption();
+    void panelControlsAreAnnounced_data();
+    void panelControlsAreAnnounced();
+    void thresholdListIsLabelledByItsCaption();
+    void labelsAreReadByWhatTheyShowAfterACalculation();
+    void pressingCalculateThroughTheReaderCalculates();
+};
+
+void AccessibilityTest::initTestCase() {
+    InstallAccessibleControls();
+    SetDecimalSeparator(".");
+}
+
+void AccessibilityTest::pictureIsAButtonOnlyWhenItAnswersClicks_data() {
+    QTest::addColumn<bool>("listItem");       // a TMyImage rather than a plain TImage
+    QTest::addColumn<QString>("handler");     // which signal has a receiver
+    QTest::addColumn<int>("role");
+    QTest::addColumn<bool>("pressable");
+    const int button = QAccessible::Button;
+    const int graphic = QAccessible::Graphic;
+    QTest::newRow("picture with a click handler is a button") << false << "click" << button << true;
+    QTest::newRow("hover button with a click handler is a button") << true << "click" << button << true;
+    QTest::newRow("picture without handlers is a graphic") << false << "" << graphic << false;
+    QTest::newRow("title picture answering presses only is a graphic")
+        << false << "down" << graphic << false;
+}
+
+void AccessibilityTest::pictureIsAButtonOnlyWhenItAnswersClicks() {
+    QFETCH(bool, listItem);
+    QFETCH(QString, handler);
+    QFETCH(int, role);
+    QFETCH(bool, pressable);
+    QWidget window;
+    TImage* image = listItem ? new TMyImage(&window) : new TImage(&window);
+    image->setAccessibleName(QStringLiteral("计算"));
+    // Connected after the interface exists, as windows connect after creating.
+    QAccessibleInterface* iface = Accessible(image);
+    if (handler == QLatin1String("click"))
+        connect(image, &TImage::OnClick, &window, [] {});
+    if (handler == QLatin1String("down"))
+        connect(image, &TImage::OnMouseDown, &window, [] {});
+
+    QCOMPARE(int(iface->role()), role);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("计算"));
+    QCOMPARE(Actions(image).contains(QAccessibleActionInterface::pressAction()), pressable);
+}
+
+void AccessibilityTest::pressActionClicksAfterTheRequestReturns() {
+    QWidget window;
+    auto* image = new TMyImage(&window);
+    QSignalSpy clicks(image, &TImage::OnClick);
+    QSignalSpy downs(image, &TImage::OnMouseDown);
+    QSignalSpy ups(image, &TImage::OnMouseUp);
+
+    Press(image);
+    QCOMPARE(clicks.count(), 0);  // a handler's modal box must not hold the reader
+    QTRY_COMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.first().first().value<TImage*>(), static_cast<TImage*>(image));
+    QCOMPARE(downs.count(), 0);
+    QCOMPARE(ups.count(), 0);
+}
+
+void AccessibilityTest::pressActionOfAPictureGoneMeanwhileDoesNothing() {
+    auto window = std::make_unique<QWidget>();
+    auto* image = new TImage(window.get());
+    int clicks = 0;
+    connect(image, &TImage::OnClick, [&clicks] { ++clicks; });
+    Press(image);
+    window.reset();
+    QCoreApplication::processEvents();
+    QCOMPARE(clicks, 0);
+}
+
+void AccessibilityTest::everyRowFindsItsControlAndCaption_data() {
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption");
+    auto rows = [](const char* panel, const std::vector<TAccessibleText>& table) {
+        for (const TAccessibleText& row : table) {
+            QTest::addRow("%s %s", panel, row.Control)
+                << QString::fromLatin1(panel) << QString::fromLatin1(row.Control) << QString();
+            for (const char* caption : {row.Name.Caption, row.Description.Caption}) {
+                if (caption != nullptr)
+                    QTest::addRow("%s %s %s", panel, row.Control, caption)
+                        << QString::fromLatin1(panel) << QString::fromLatin1(row.Control)
+                        << QString::fromLatin1(caption);
+            }
+        }
+    };
+    rows("salary", SalaryAccessibleTexts());
+    rows("bonus", BonusAccessibleTexts());
+}
+
+// A renamed control or caption would silence the reader without a word.
+void AccessibilityTest::everyRowFindsItsControlAndCaption() {
+    QFETCH(QString, panel);
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+    TPanels ui;
+    QVERIFY(ui.Panel(panel)->findChild<QWidget*>(control) != nullptr);
+    if (!caption.isEmpty())
+        QVERIFY(ui.Panel(panel)->findChild<QLabel*>(caption) != nullptr);
+}
+
+void AccessibilityTest::panelControlsAreAnnounced_data() {
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    const int edit = QAccessible::EditableText;
+    const int button = QAccessible::Button;
+    const int label = QAccessible::StaticText;
+    auto row = [](const char* panel, const char* control, int role, const char* name,
+                  const char* description) {
+        QTest::addRow("%s %s", panel, control)
+            << QString::fromLatin1(panel) << QString::fromLatin1(control) << role
+            << QString::fromUtf8(name) << QString::fromUtf8(description);
+    };
+    row("salary", "txtIncome", edit, "税前工资", "");
+    row("salary", "txtSafe", edit, "五险一金", "");
+    row("salary", "TxtTax", edit, "应纳税额", "");
+    row("salary", "TxtAfterTax", edit, "税后工资", "");
+    row("salary", "BtnCalc", button, "计算", "");
+    row("salary", "BtnReset", button, "重置", "");
+    row("salary", "BtnAntiTax", button, "反算", "应纳税额");
+    row("salary", "BtnAntiAfterTax", button, "反算", "税后工资");
+    row("salary", "Image2", QAccessible::Graphic, "税率表", "");
+    row("salary", "LblRate", label, "0.00%", "税率");
+    row("salary", "LblTaxableIncome", label, "0.00", "应纳税所得额");
+    row("salary", "lblMsg_4", label, "", "税后工资");
+    row("salary", "lblCalc2", label, "", "应纳税额 = 应纳税所得额 x 税率 － 速算扣除数");
+    row("bonus", "txtIncome", edit, "年终奖金", "");
+    row("bonus", "txtTax", edit, "应纳税额", "");
+    row("bonus", "TxtIncomeTaxed", edit, "税后收入", "");
+    row("bonus", "BtnCalc", button, "计算", "");
+    row("bonus", "BtnReset", button, "重置", "");
+    row("bonus", "BtnAnti", button, "反算", "税后收入");
+    row("bonus", "LblAverage", label, "0.00", "平均每月");
+    row("bonus", "LblRate", label, "0.00%", "税率");
+    row("bonus", "LblMsg_2", label, "", "税后收入");
+    row("bonus", "lblCalc1", label, "", "月均应纳税所得额 = 年终奖金 / 12");
+}
+
+void AccessibilityTest::panelControlsAreAnnounced() {
+    QFETCH(QString, panel);
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    TPanels ui;
+    QAccessibleInterface* iface = Accessible(ui.Control(panel, control));
+    QCOMPARE(int(iface->role()), role);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Description), description);
+}
+
+// On Linux a list box's name is its chosen item; its caption comes as a label.
+void AccessibilityTest::thresholdListIsLabelledByItsCaption() {
+    TPanels ui;
+    QWidget* list = ui.Control(QStringLiteral("salary"), QStringLiteral("CmbPoint"));
+    QCOMPARE(list->accessibleName(), QStringLiteral("起征点"));
+    QStringList labels;
+    for (const auto& [other, relation] : Accessible(list)->relations(QAccessible::Label))
+        labels << other->text(QAccessible::Name);
+    QCOMPARE(labels, QStringList{QStringLiteral("起征点")});
+}
+
+void AccessibilityTest::labelsAreReadByWhatTheyShowAfterACalculation() {
+    TPanels ui;
+    auto* income = static_cast<QLineEdit*>(ui.Control("salary", "txtIncome"));
+    auto* safe = static_cast<QLineEdit*>(ui.Control("salary", "txtSafe"));
+    income->setText(QStringLiteral("10000"));
+    safe->setText(QStringLiteral("1000"));
+    QTest::keyClick(safe, Qt::Key_Return);
+    QCOMPARE(Accessible(ui.Control("salary", "LblRate"))->text(QAccessible::Name),
+             QStringLiteral("20 %"));
+    QCOMPARE(Accessible(ui.Control("salary", "lblCalc2"))->text(QAccessible::Name),
+             QStringLiteral("= 5500.00 * 20 % － 555 = 545.00"));
+}
+
+void AccessibilityTest::pressingCalculateThroughTheReaderCalculates() {
+    TPanels ui;
+    ui.Salary->hide();
+    ui.Bonus->show();
+    static_cast<QLineEdit*>(ui.Control("bonus", "txtIncome"))->setText(QStringLiteral("24000"));
+    Press(ui.Control("bonus", "BtnCalc"));
+    auto* tax = static_cast<QLineEdit*>(ui.Control("bonus", "txtTax"));
+    QTRY_COMPARE(tax->text(), QStringLiteral("2295.00"));
+    QCOMPARE(static_cast<QLineEdit*>(ui.Control("bonus", "TxtIncomeTaxed"))->text(),
+             QStringLiteral("21705.00"));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
