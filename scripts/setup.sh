@@ -14,6 +14,12 @@ packages=(
   x11-utils
   # fuzzing
   clang libclang-rt-dev
+  # the Debian package (dpkg-shlibdeps, file) and the validators of the menu
+  # entry and the AppStream metainfo
+  dpkg-dev file appstream desktop-file-utils
+  # the end-to-end test: a D-Bus session with the accessibility bus, keys and
+  # clicks into the X server, and Debian's python3 reading the accessible tree
+  dbus-daemon at-spi2-core xdotool python3 python3-pyatspi
   # fonts for the skin and the windows: a Song face, a Kai face standing in
   # for FangSong, and a sans-serif face standing in for MS Sans Serif
   fontconfig fonts-arphic-gbsn00lp fonts-arphic-gkai00mp fonts-liberation2

@@ -1,0 +1,414 @@
+#!/usr/bin/python3
+"""Quorvane on a real X server, used as a person with a screen reader uses it.
+
+The test starts its own Xvfb on a free display and its own D-Bus session
+(which starts the accessibility bus), runs the built program there, types
+with xdotool, clicks with the pointer, presses picture buttons through their
+accessible Press action and reads every result back from the accessibility
+tree. The web site goes to a stand-in `xdg-open` that only writes down its
+arguments: the program sees no other program on its PATH, so no browser can
+start. Everything the test starts is stopped when it ends, also on failure
+or timeout; a failure prints what was seen, with the whole accessible tree.
+
+    /usr/bin/python3 desktop_e2e.py --program build/ui/quorvane \
+        --url https://quorvane.example/ --reminder-after 2015-08-18
+
+It needs Debian's python3 with python3-pyatspi, Xvfb, xdotool, dbus and
+at-spi2-core (scripts/setup.sh installs them).
+"""
+
+import argparse
+import datetime
+import os
+import select
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+# Seconds. The whole run, and the longest wait for any one thing to happen.
+WHOLE_RUN = 240
+STEP = 30
+
+# The reminder's words, as the salary panel shows them after a taxed
+# calculation once the build's reminder date has passed.
+REMINDER_TEXT = "发现新版本，功能更强大，敬请更新！"
+REMINDER_CAPTION = "提示"
+
+OPENER = """#!/bin/sh
+# Stands in for the desktop's opener: writes down what it was asked to open.
+printf '%s\\n' "$*" >> '{record}'
+"""
+
+
+# ---- The outer run: X server, D-Bus session, cleanup ------------------------
+
+def read_line(fd, timeout):
+    """Reads up to a newline; Xvfb stops if the pipe closes before its last
+    byte is written. Empty on timeout or end of file."""
+    deadline = time.monotonic() + timeout
+    line = b""
+    while not line.endswith(b"\n"):
+        ready, _, _ = select.select([fd], [], [], max(0, deadline - time.monotonic()))
+        chunk = os.read(fd, 32) if ready else b""
+        if not chunk:
+            return ""
+        line += chunk
+    return line.decode().strip()
+
+
+def start_xvfb(log):
+    """Xvfb on the first free display; returns the process and ":N"."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+         "-nolisten", "tcp", "-noreset"],
+        pass_fds=[write_end], stdout=log, stderr=log, start_new_session=True)
+    os.close(write_end)
+    number = read_line(read_end, STEP)
+    os.close(read_end)
+    if not number:
+        stop(xvfb)
+        raise SystemExit("FAIL: Xvfb did not report a display within %d s" % STEP)
+    return xvfb, ":" + number
+
+
+def stop(process, group=False):
+    """Ends a process (with its whole process group when `group`)."""
+    if process.poll() is not None and not group:
+        return
+    for sig, grace in ((signal.SIGTERM, 5), (signal.SIGKILL, 5)):
+        try:
+            if group:
+                os.killpg(process.pid, sig)
+            else:
+                process.send_signal(sig)
+        except ProcessLookupError:
+            return
+        try:
+            process.wait(timeout=grace)
+            if not group:
+                return
+        except subprocess.TimeoutExpired:
+            pass
+
+
+def session_environment(work, display):
+    """A clean desktop session: no desktop environment that would pick a
+    browser of its own, settings and sockets inside the test's folder."""
+    env = {key: value for key, value in os.environ.items()
+           if key not in ("DBUS_SESSION_BUS_ADDRESS", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION",
+                          "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID", "SNAP",
+                          "WAYLAND_DISPLAY", "BROWSER", "DEFAULT_BROWSER", "NO_AT_BRIDGE")}
+    runtime = os.path.join(work, "runtime")
+    os.makedirs(runtime, mode=0o700)
+    env.update(DISPLAY=display, HOME=work, XDG_RUNTIME_DIR=runtime,
+               XDG_CONFIG_HOME=os.path.join(work, "config"),
+               XDG_CACHE_HOME=os.path.join(work, "cache"),
+               XDG_DATA_HOME=os.path.join(work, "data"),
+               LC_ALL="C.UTF-8", LANG="C.UTF-8")
+    return env
+
+
+def outer(args):
+    started = time.monotonic()
+    with tempfile.TemporaryDirectory(prefix="quorvane-e2e-") as work:
+        with open(os.path.join(work, "xvfb.log"), "wb") as xvfb_log:
+            xvfb, display = start_xvfb(xvfb_log)
+            inner = None
+            try:
+                print(f"X server {display}, D-Bus session and accessibility bus of its own")
+                inner = subprocess.Popen(
+                    ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
+                     "--inner", "--work", work, "--program", args.program, "--url", args.url,
+                     "--reminder-after", args.reminder_after],
+                    env=session_environment(work, display), start_new_session=True)
+                try:
+                    result = inner.wait(timeout=WHOLE_RUN)
+                except subprocess.TimeoutExpired:
+                    print(f"FAIL: the run did not end within {WHOLE_RUN} s")
+                    result = 1
+            finally:
+                if inner is not None:
+                    stop(inner, group=True)
+                stop(xvfb)
+        if result != 0:
+            with open(os.path.join(work, "xvfb.log"), errors="replace") as log:
+                print("---- X server output ----")
+                print(log.read()[-4000:])
+    print(f"e2e: {'passed' if result == 0 else 'FAILED'} in {time.monotonic() - started:.1f} s")
+    return result
+
+
+# ---- The inner run: the program and the user's steps ------------------------
+
+class Run:
+    """The program under test and the means to drive and read it."""
+
+    def __init__(self, work, url, reminder_after):
+        import atspi_tree as tree
+        self.tree = tree
+        self.work = work
+        self.url = url
+        self.reminds = reminder_due(datetime.date.today(), reminder_after)
+        self.record = os.path.join(work, "opened.txt")
+        self.log_path = os.path.join(work, "program.log")
+        self.process = None
+        self.app = None
+
+    def start(self, program):
+        # The program's PATH holds the stand-in opener and nothing else.
+        opener_dir = os.path.join(self.work, "opener")
+        os.makedirs(opener_dir)
+        opener = os.path.join(opener_dir, "xdg-open")
+        with open(opener, "w") as script:
+            script.write(OPENER.format(record=self.record))
+        os.chmod(opener, 0o755)
+        env = dict(os.environ, PATH=opener_dir, QT_QPA_PLATFORM="xcb",
+                   QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.log = open(self.log_path, "wb")
+        self.process = subprocess.Popen([os.path.abspath(program)], env=env,
+                                        stdout=self.log, stderr=subprocess.STDOUT)
+        name = os.path.basename(program)
+        self.app = self.tree.wait_for(f"the application {name!r} on the accessibility bus",
+                                      lambda: self.tree.find_application(name), STEP)
+
+    def stop(self):
+        if self.process is not None:
+            stop(self.process)
+            self.log.close()
+
+    # Keys and pointer through the X server, as from a keyboard and mouse.
+    def xdotool(self, *words):
+        subprocess.run(["xdotool", *words], check=True, timeout=STEP)
+
+    def type(self, text):
+        self.xdotool("type", "--delay", "40", "--", text)
+
+    def key(self, *keys):
+        self.xdotool("key", "--delay", "40", *keys)
+
+    def click(self, node):
+        x, y = self.tree.centre_on_screen(node)
+        self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+
+    def focus_window(self, title):
+        """Gives the window the keyboard, as a window manager would when it
+        is clicked: Xvfb has no window manager."""
+        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                                f"^{title}$"], check=True, timeout=STEP,
+                               capture_output=True, text=True).stdout.split()
+        self.xdotool("windowfocus", "--sync", found[-1])
+
+    # Reading the tree.
+    def find(self, scope, role, name=None, description=None):
+        what = f"{role} {name or ''!r} {description or ''!r}"
+        return self.tree.wait_for(
+            what, lambda: self.tree.find(scope(), role, name, description), STEP)
+
+    def panel(self, title):
+        """The panel whose title label reads `title`."""
+        def probe():
+            label = self.tree.find(self.app, self.tree.pyatspi.ROLE_LABEL, title)
+            return label.parent if label is not None else None
+        return self.tree.wait_for(f"the panel {title!r}", probe, STEP)
+
+    def expect_texts(self, step, scope, expected):
+        """Waits until every control, found by (role, name, description) with
+        None for any, shows its expected text."""
+        def seen():
+            return {key: self.tree.text_of(self.tree.find(scope, *key))
+                    for key in expected}
+        try:
+            self.tree.wait_for(step, lambda: seen() == expected, STEP)
+        except self.tree.Failure:
+            raise self.tree.Failure(f"{step}: expected {expected}, saw {seen()}")
+        print(f"ok - {step}")
+
+    def expect_focus(self, step, node):
+        self.tree.wait_for(f"{step}: focus in {self.tree.describe(node)}",
+                           lambda: self.tree.has_state(node, self.tree.pyatspi.STATE_FOCUSED),
+                           STEP)
+
+    def opened(self):
+        if not os.path.exists(self.record):
+            return []
+        with open(self.record) as record:
+            return record.read().splitlines()
+
+    def dismiss_reminder(self, step, calls_before):
+        """The reminder box: its words, the results already shown behind it,
+        the web site not yet opened; then Enter on its OK button, and the web
+        site handed to the opener. Nothing when the reminder is not due."""
+        if not self.reminds:
+            return
+        pyatspi = self.tree.pyatspi
+
+        def box():
+            for window in self.tree.windows(self.app):
+                if window.name == REMINDER_CAPTION and window.getRole() in (
+                        pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT, pyatspi.ROLE_FRAME):
+                    return window
+            return None
+        window = self.tree.wait_for(f"{step}: the reminder box {REMINDER_CAPTION!r}", box, STEP)
+        if self.tree.find(window, pyatspi.ROLE_LABEL, REMINDER_TEXT) is None:
+            raise self.tree.Failure(f"{step}: the box does not say {REMINDER_TEXT!r}")
+        if len(self.opened()) != calls_before:
+            raise self.tree.Failure(f"{step}: the web site opened before the box was closed: "
+                                    f"{self.opened()}")
+        self.focus_window(REMINDER_CAPTION)
+        self.key("Return")
+        self.tree.wait_for(f"{step}: the box to close", lambda: box() is None, STEP)
+        # A window manager hands the keyboard back to the main window.
+        self.focus_window("FrmMain")
+        expected = [self.url] * (calls_before + 1)
+        try:
+            self.tree.wait_for(f"{step}: the opener to be called",
+                               lambda: self.opened() == expected, STEP)
+        except self.tree.Failure:
+            raise self.tree.Failure(f"{step}: expected the opener's calls {expected}, "
+                                    f"saw {self.opened()}")
+        print(f"ok - {step}: reminder shown, dismissed, {self.url} handed to xdg-open")
+
+    def report(self, failure):
+        print(f"FAIL: {failure}")
+        print("---- accessible tree ----")
+        if self.app is not None:
+            print("\n".join(self.tree.dump(self.app)))
+        print("---- opener calls ----")
+        print(self.opened())
+        if os.path.exists(self.log_path):
+            with open(self.log_path, errors="replace") as log:
+                print("---- program output ----")
+                print(log.read()[-8000:])
+
+
+def reminder_due(today, reminder_after):
+    """The program compares "yy-mm-dd" texts, so only the two-digit year counts."""
+    def text(day):
+        return f"{day.year % 100:02d}-{day.month:02d}-{day.day:02d}"
+    return text(today) > text(datetime.date.fromisoformat(reminder_after))
+
+
+def salary_steps(run):
+    pyatspi = run.tree.pyatspi
+    TEXT, LABEL, BUTTON = pyatspi.ROLE_TEXT, pyatspi.ROLE_LABEL, pyatspi.ROLE_PUSH_BUTTON
+    salary = run.panel("工资计算器")
+    pre_tax = run.find(lambda: salary, TEXT, "税前工资")
+    run.focus_window("FrmMain")
+    run.expect_focus("start-up", pre_tax)
+    print("ok - start-up: salary panel shown, focus in 税前工资")
+
+    # Salary 10000 with 1000 insurance at the 3500 threshold, Enter.
+    run.type("10000")
+    run.key("Tab")
+    run.type("1000")
+    run.key("Return")
+    run.expect_texts("salary 10000 / 1000", salary, {
+        (TEXT, "应纳税额", None): "545.00",
+        (TEXT, "税后工资", None): "8455.00",
+        (LABEL, None, "应纳税所得额"): "5500.00",
+        (LABEL, None, "税率"): "20 %",
+        (LABEL, None, "速算扣除数"): "555.00",
+        (LABEL, None, "应纳税额 = 应纳税所得额 x 税率 － 速算扣除数"):
+            "= 5500.00 * 20 % － 555 = 545.00",
+    })
+    run.dismiss_reminder("salary 10000 / 1000", 0)
+    run.expect_focus("after the calculation", pre_tax)
+
+    # Reverse from an after-tax salary: Tab to its field, type over it and
+    # press the row's Reverse button as a screen reader does.
+    after_tax = run.find(lambda: salary, TEXT, "税后工资")
+    run.key("Tab", "Tab", "Tab")
+    run.expect_focus("Tab to the after-tax field", after_tax)
+    run.key("ctrl+a")
+    run.type("5000.01")
+    run.tree.press(run.find(lambda: salary, BUTTON, "反算", "税后工资"))
+    run.expect_texts("reverse from after-tax 5000.01", salary, {
+        (TEXT, "税前工资", None): "6050.01",
+        (TEXT, "应纳税额", None): "50.00",
+        (TEXT, "税后工资", None): "5000.01",
+    })
+    run.dismiss_reminder("reverse from after-tax 5000.01", 1)
+
+
+def bonus_steps(run):
+    pyatspi = run.tree.pyatspi
+    TEXT = pyatspi.ROLE_TEXT
+    # The big picture button, clicked with the pointer.
+    run.click(run.find(lambda: run.app, pyatspi.ROLE_PUSH_BUTTON, "年终奖"))
+    bonus = run.panel("年终奖计算器")
+    bonus_field = run.find(lambda: bonus, TEXT, "年终奖金")
+    run.expect_focus("switch to the bonus panel", bonus_field)
+    print("ok - bonus panel chosen by a click, focus in 年终奖金")
+
+    run.type("24000")
+    run.key("Return")
+    run.expect_texts("bonus 24000", bonus, {
+        (TEXT, "应纳税额", None): "2295.00",
+        (TEXT, "税后收入", None): "21705.00",
+    })
+
+    after_tax = run.find(lambda: bonus, TEXT, "税后收入")
+    run.key("Tab", "Tab")
+    run.expect_focus("Tab to the after-tax bonus", after_tax)
+    run.key("ctrl+a")
+    run.type("20000")
+    run.key("Return")
+    run.expect_texts("bonus reverse from 20000", bonus, {
+        (TEXT, "年终奖金", None): "22105.56",
+        (TEXT, "税后收入", None): "20000.00",
+    })
+    if len(run.opened()) != (2 if run.reminds else 0):
+        raise run.tree.Failure(f"the web site was opened other than by the reminders: "
+                               f"{run.opened()}")
+
+
+def close_steps(run):
+    run.tree.press(run.find(lambda: run.app, run.tree.pyatspi.ROLE_PUSH_BUTTON, "关闭"))
+    try:
+        code = run.process.wait(timeout=STEP)
+    except subprocess.TimeoutExpired:
+        raise run.tree.Failure("the program did not end after 关闭 was pressed")
+    if code != 0:
+        raise run.tree.Failure(f"the program ended with exit code {code}")
+    print("ok - 关闭 ends the program")
+
+
+def inner(args):
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    try:
+        import atspi_tree  # noqa: F401  (pyatspi is imported there)
+    except ImportError as error:
+        print(f"FAIL: {error}: run with Debian's /usr/bin/python3 and python3-pyatspi "
+              "(scripts/setup.sh)")
+        return 1
+    run = Run(args.work, args.url, args.reminder_after)
+    try:
+        run.start(args.program)
+        salary_steps(run)
+        bonus_steps(run)
+        close_steps(run)
+        return 0
+    except (run.tree.Failure, subprocess.SubprocessError) as failure:
+        run.report(failure)
+        return 1
+    finally:
+        run.stop()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True, help="the built quorvane executable")
+    parser.add_argument("--url", required=True, help="the web site the build opens")
+    parser.add_argument("--reminder-after", required=True, metavar="YYYY-MM-DD",
+                        help="the build's new-version reminder date")
+    parser.add_argument("--inner", action="store_true", help=argparse.SUPPRESS)
+    parser.add_argument("--work", help=argparse.SUPPRESS)
+    args = parser.parse_args()
+    return inner(args) if args.inner else outer(args)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
