@@ -10,6 +10,8 @@ const std::vector<TSnapshotMode>& SnapshotModes()
         {"picture", "<name>", 1, RenderPicture},
         {"imagelist", "<grid> <mask> <width> <height> <count>", 5, RenderImageList},
         {"window", "salary|bonus", 1, RenderWindow},
+        {"salarycalc", "<pre-tax> <insurance>", 2, RenderSalaryCalculation},
+        {"bonuscalc", "<bonus>", 1, RenderBonusCalculation},
     };
     return modes;
 }

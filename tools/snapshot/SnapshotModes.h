@@ -28,5 +28,7 @@ const std::vector<TSnapshotMode>& SnapshotModes();
 std::optional<QImage> RenderPicture(const QStringList& arguments, QTextStream& error);
 std::optional<QImage> RenderImageList(const QStringList& arguments, QTextStream& error);
 std::optional<QImage> RenderWindow(const QStringList& arguments, QTextStream& error);
+std::optional<QImage> RenderSalaryCalculation(const QStringList& arguments, QTextStream& error);
+std::optional<QImage> RenderBonusCalculation(const QStringList& arguments, QTextStream& error);
 
 } // namespace quorvane::snapshot

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Draws the README's pictures into docs/: the main window after a salary
+# calculation (10000 with 1000 insurance) and after a bonus calculation
+# (24000), typed in and started with Enter by quorvane_snapshot, offscreen.
+#   scripts/snapshot-readme.sh [build folder]    (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build}"
+
+cmake --build "$build" --target quorvane_snapshot
+snapshot="$build/tools/snapshot/quorvane_snapshot"
+mkdir -p docs
+# A full stop as the decimal separator, whatever this machine's region says.
+export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
+"$snapshot" salarycalc 10000 1000 docs/salary.png
+"$snapshot" bonuscalc 24000 docs/bonus.png
+echo "wrote docs/salary.png and docs/bonus.png"

@@ -1,0 +1,76 @@
+// The "salarycalc" and "bonuscalc" modes: the main window after a calculation,
+// typed into its panel and started with Enter as a user starts it. They make
+// the pictures of the README.
+#include "SnapshotModes.h"
+#include "UDesktop.h"
+#include "UFrmGZ.h"
+#include "UFrmMain.h"
+#include "UFrmNian.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace quorvane::snapshot {
+namespace {
+
+// A taxed salary would end with the reminder's box, which nobody is there to
+// close, and the browser: this desktop shows and opens nothing.
+class TQuietDesktop : public TDesktop {
+public:
+    void OpenUrl(const QString&) override {}
+    void StartWindowMove(QWidget*) override {}
+    void Minimise(QWidget*) override {}
+    void ShowInformation(const QString&, const QString&) override {}
+    QDate Today() const override { return QDate::currentDate(); }
+};
+
+QLineEdit* Field(QWidget* panel, const char* name)
+{
+    auto* field = panel->findChild<QLineEdit*>(QLatin1String(name));
+    if (field == nullptr)
+        qFatal("the panel has no entry field %s", name);
+    return field;
+}
+
+void PressEnter(QLineEdit* field)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(field, &press);
+    QApplication::sendEvent(field, &release);
+}
+
+QImage Shot(TFrmMain& window)
+{
+    QApplication::processEvents();
+    return window.grab().toImage();
+}
+
+} // namespace
+
+std::optional<QImage> RenderSalaryCalculation(const QStringList& arguments, QTextStream&)
+{
+    TQuietDesktop desktop;
+    TFrmMain window(desktop);
+    window.show();
+    Field(FrmGZ, "txtIncome")->setText(arguments[0]);
+    QLineEdit* insurance = Field(FrmGZ, "txtSafe");
+    insurance->setText(arguments[1]);
+    PressEnter(insurance);
+    return Shot(window);
+}
+
+std::optional<QImage> RenderBonusCalculation(const QStringList& arguments, QTextStream&)
+{
+    TQuietDesktop desktop;
+    TFrmMain window(desktop);
+    window.show();
+    window.BtnNianClick(&window);
+    QLineEdit* bonus = Field(FrmNian, "txtIncome");
+    bonus->setText(arguments[0]);
+    PressEnter(bonus);
+    return Shot(window);
+}
+
+} // namespace quorvane::snapshot
