@@ -19,6 +19,7 @@ at-spi2-core (scripts/setup.sh installs them).
 
 import argparse
 import datetime
+import importlib.util
 import os
 import select
 import signal
@@ -378,11 +379,9 @@ def close_steps(run):
 
 def inner(args):
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-    try:
-        import atspi_tree  # noqa: F401  (pyatspi is imported there)
-    except ImportError as error:
-        print(f"FAIL: {error}: run with Debian's /usr/bin/python3 and python3-pyatspi "
-              "(scripts/setup.sh)")
+    if importlib.util.find_spec("pyatspi") is None:
+        print(f"FAIL: {sys.executable} has no pyatspi: run with Debian's /usr/bin/python3 "
+              "and python3-pyatspi (scripts/setup.sh)")
         return 1
     run = Run(args.work, args.url, args.reminder_after)
     try:
@@ -391,7 +390,7 @@ def inner(args):
         bonus_steps(run)
         close_steps(run)
         return 0
-    except (run.tree.Failure, subprocess.SubprocessError) as failure:
+    except (run.tree.Failure, subprocess.SubprocessError, OSError) as failure:
         run.report(failure)
         return 1
     finally:
