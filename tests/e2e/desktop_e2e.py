@@ -378,6 +378,7 @@ def close_steps(run):
 
 
 def inner(args):
+    sys.dont_write_bytecode = True  # the helper module sits in the source tree
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     if importlib.util.find_spec("pyatspi") is None:
         print(f"FAIL: {sys.executable} has no pyatspi: run with Debian's /usr/bin/python3 "
