@@ -1,5 +1,7 @@
 #include "UFonts.h"
 
+#include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 namespace quorvane {
@@ -21,11 +23,27 @@ QStringList LayoutFamilies(const QString& face) {
     return {face};
 }
 
+// Only the installed families, looked up once per face: a missing family (the
+// Windows faces on Linux) sends the font system through its substitution
+// rules every time a font naming it is resolved.
+const QStringList& InstalledFamilies(const QString& face) {
+    static QHash<QString, QStringList> cache;
+    auto found = cache.constFind(face);
+    if (found != cache.constEnd())
+        return *found;
+    QStringList installed;
+    for (const QString& family : LayoutFamilies(face)) {
+        if (QFontDatabase::hasFamily(family))
+            installed << family;
+    }
+    return *cache.insert(face, installed.isEmpty() ? LayoutFamilies(face) : installed);
+}
+
 }  // namespace
 
 QFont LayoutFont(const QString& face, int pixelHeight, bool bold) {
     QFont font;
-    font.setFamilies(LayoutFamilies(face));
+    font.setFamilies(InstalledFamilies(face));
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;

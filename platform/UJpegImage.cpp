@@ -3,6 +3,7 @@
 #include <csetjmp>
 #include <cstdio>  // jpeglib.h needs FILE declared first
 #include <jpeglib.h>
+#include <QtGlobal>
 #include <vector>
 
 namespace quorvane {
@@ -50,6 +51,18 @@ struct TDecompressor {
 // only trivially destructible locals, so a longjmp out of libjpeg skips no
 // destructor.
 
+// libjpeg-turbo writes the pixels straight into the picture's rows in the
+// byte order of QImage::Format_RGB32 (with an opaque fourth byte); plain
+// libjpeg gives RGB triples that are widened row by row.
+#ifdef JCS_EXTENSIONS
+constexpr J_COLOR_SPACE DirectColorSpace =
+    Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+constexpr int DirectComponents = 4;
+#else
+constexpr J_COLOR_SPACE DirectColorSpace = JCS_RGB;
+constexpr int DirectComponents = 3;
+#endif
+
 bool StartDecompress(TDecompressor& d, const QByteArray& jpeg)
 {
     if (setjmp(d.Error.Jump))
@@ -58,9 +71,9 @@ bool StartDecompress(TDecompressor& d, const QByteArray& jpeg)
     jpeg_mem_src(&d.Info, reinterpret_cast<unsigned char*>(const_cast<char*>(jpeg.constData())),
                  static_cast<unsigned long>(jpeg.size()));
     jpeg_read_header(&d.Info, TRUE);
-    d.Info.out_color_space = JCS_RGB;
+    d.Info.out_color_space = DirectColorSpace;
     jpeg_start_decompress(&d.Info);
-    return d.Info.output_components == 3;
+    return d.Info.output_components == DirectComponents;
 }
 
 bool ReadScanlines(TDecompressor& d, JSAMPLE* row, QImage& image)
@@ -69,6 +82,11 @@ bool ReadScanlines(TDecompressor& d, JSAMPLE* row, QImage& image)
         return false;
     while (d.Info.output_scanline < d.Info.output_height) {
         const int y = static_cast<int>(d.Info.output_scanline);
+        if (DirectComponents == 4) {
+            JSAMPROW rows[1] = {image.scanLine(y)};
+            jpeg_read_scanlines(&d.Info, rows, 1);
+            continue;
+        }
         JSAMPROW rows[1] = {row};
         jpeg_read_scanlines(&d.Info, rows, 1);
         QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));

@@ -185,7 +185,8 @@ void FrmMainTest::labelsShowTheirTextsInTheirFonts() {
     const QLabel* label = t.Find<QLabel>(name);
     QVERIFY(label != nullptr);
     QCOMPARE(label->text(), text);
-    QCOMPARE(label->font().families().value(0), face);
+    // The layout's face, through the one mapping to the installed fonts.
+    QCOMPARE(label->font().families(), LayoutFont(face, pixels, bold).families());
     QCOMPARE(label->font().pixelSize(), pixels);
     QCOMPARE(label->font().bold(), bold);
     // Drawn in its colour over the pictures, which nowhere under the labels
