@@ -6,7 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Qt would only stop with "could not connect to display" after the whole build.
+bash scripts/setup.sh
+
+# Without a display Qt would only stop with a toolkit error after the whole build.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "scripts/run.sh: there is no display to show the window on (neither DISPLAY" >&2
   echo "nor WAYLAND_DISPLAY is set)." >&2
@@ -14,7 +16,6 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   exit 2
 fi
 
-bash scripts/setup.sh
 cmake --preset default
 cmake --build --preset default --target quorvane
 exec build/ui/quorvane
