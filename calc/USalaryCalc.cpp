@@ -83,6 +83,19 @@ std::array<std::string, 3> TSalaryCalc::FormulaLines() const
     };
 }
 
+std::optional<std::string> TSalaryCalc::TakeReverse(TTaxStep step, double taxableIncome,
+                                                     double income)
+{
+    std::optional<std::string> text = PreTaxText(income);
+    if (!text)
+        return std::nullopt;  // nothing changes when the field could not hold it
+    FRate = step.Rate;
+    FDeduct = step.Deduct;
+    FTaxableIncome = taxableIncome;
+    FIncome = income;
+    return text;
+}
+
 std::optional<std::string> TSalaryCalc::ReverseFromTax()
 {
     const TTaxStep step = GetTaxStep(TaxSteps, FTax);
@@ -90,14 +103,7 @@ std::optional<std::string> TSalaryCalc::ReverseFromTax()
         static_cast<double>((static_cast<Extended>(FTax) + step.Deduct) / step.Rate);
     // The threshold is added before the insurance here, unlike the after-tax reverse.
     const double income = static_cast<double>(static_cast<Extended>(taxableIncome) + FPoint + FSafe);
-    std::optional<std::string> text = PreTaxText(income);
-    if (!text)
-        return std::nullopt;
-    FRate = step.Rate;
-    FDeduct = step.Deduct;
-    FTaxableIncome = taxableIncome;
-    FIncome = income;
-    return text;
+    return TakeReverse(step, taxableIncome, income);
 }
 
 std::optional<std::string> TSalaryCalc::ReverseFromAfterTax()
@@ -114,14 +120,7 @@ std::optional<std::string> TSalaryCalc::ReverseFromAfterTax()
     const double taxableIncome = static_cast<double>(
         (static_cast<Extended>(aboveThreshold) - step.Deduct) / (static_cast<Extended>(1) - step.Rate));
     const double income = static_cast<double>(static_cast<Extended>(taxableIncome) + FSafe + FPoint);
-    std::optional<std::string> text = PreTaxText(income);
-    if (!text)
-        return std::nullopt;
-    FRate = step.Rate;
-    FDeduct = step.Deduct;
-    FTaxableIncome = taxableIncome;
-    FIncome = income;
-    return text;
+    return TakeReverse(step, taxableIncome, income);
 }
 
 } // namespace quorvane

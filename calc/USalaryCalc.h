@@ -45,6 +45,10 @@ public:
     // The pre-tax text that gives FAfterTax: after-tax 5000.01 -> "5050.01111111111".
     // Empty, with nothing changed, from about 9.9e307.
     std::optional<std::string> ReverseFromAfterTax();
+
+private:
+    // Stores what a reverse through a table found, if the pre-tax field can hold it.
+    std::optional<std::string> TakeReverse(TTaxStep step, double taxableIncome, double income);
 };
 
 } // namespace quorvane
