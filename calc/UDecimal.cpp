@@ -50,12 +50,19 @@ int BinaryExponent(Extended magnitude)
     return -16382 - 63 + (63 - __builtin_clzll(significand));
 }
 
+constexpr char DigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Two digits at a time: the digits are a good part of every rendering's cost.
 void WriteNineDigits(char* out, std::uint32_t value)
 {
-    for (int i = 9; i-- > 0;) {
-        out[i] = static_cast<char>('0' + value % 10);
-        value /= 10;
+    for (int i = 7; i > 0; i -= 2) {
+        std::memcpy(out + i, DigitPairs + 2 * (value % 100), 2);
+        value /= 100;
     }
+    out[0] = static_cast<char>('0' + value);
 }
 
 } // namespace

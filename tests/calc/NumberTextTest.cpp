@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -288,6 +289,52 @@ TEST(FormatGeneral, RendersExtendedDenormals)
     const auto back = ParseNumber(text);
     ASSERT_TRUE(back.has_value()) << text;
     EXPECT_NEAR(static_cast<double>(*back / *tiny), 1.0, 1e-9) << text;
+}
+
+} // namespace
+} // namespace quorvane
+
+namespace quorvane {
+namespace {
+
+// The short way of RoundAmount must land where the chain of texts lands:
+// random magnitudes from 10^-16 to 10^18, and values on and beside every
+// kind of half cent.
+TEST(RoundAmount, ShortWayAgreesWithTheChainOfTexts)
+{
+    std::uint64_t state = 0x2545F4914F6CDD1Du;
+    auto next = [&] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    std::vector<double> values;
+    for (int i = 0; i < 40000; ++i) {
+        const double unit = static_cast<double>(next() >> 11) / 9007199254740992.0;  // [0, 1)
+        const int exponent = static_cast<int>(next() % 35) - 16;
+        values.push_back(unit * std::pow(10.0, exponent));
+        const double halfCent = static_cast<double>(next() % 2000000000) / 200;
+        values.push_back(halfCent);
+        values.push_back(std::nextafter(halfCent, 0.0));
+        values.push_back(std::nextafter(halfCent, 1e300));
+        values.push_back(-halfCent);
+    }
+    for (double special : {0.0, -0.0, 2.675, 1.005, 0.285, 99999.995, 0.1049999999999999,
+                           9999999999999999.0, 1e16, 1e-13, 1.5e-14, 4.9e-324,
+                           1.7976931348623157e308}) {
+        values.push_back(special);
+    }
+    for (double value : values) {
+        for (int decimals : {1, 2, 3}) {
+            const double shortWay = TUtils::RoundAmount(decimals, value);
+            const double texts = RoundAmountThroughTexts(decimals, value);
+            ASSERT_TRUE(shortWay == texts || (std::isinf(shortWay) && std::isinf(texts)))
+                << std::hexfloat << value << " at " << decimals << ": " << shortWay << " vs "
+                << texts;
+            ASSERT_EQ(std::signbit(shortWay), std::signbit(texts)) << std::hexfloat << value;
+        }
+    }
 }
 
 } // namespace
