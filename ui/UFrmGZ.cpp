@@ -7,7 +7,6 @@
 #include "UFrmGZLayout.h"
 #include "ULocaleSeparator.h"
 #include "UMyImage.h"
-#include "USkin.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -22,66 +21,15 @@ namespace quorvane {
 
 namespace {
 
-// ---- The panel's fixed texts and the looks in ImgListBtn. ----------------------
+// ---- The panel's fixed texts. ------------------------------------------------
 const char* const NewVersionText = "发现新版本，功能更强大，敬请更新！";
 const char* const NewVersionCaption = "提示";
 
-constexpr int CalcRestingLook = 0;
-constexpr int CalcPressedLook = 1;
-constexpr int ResetRestingLook = 2;
-constexpr int ResetPressedLook = 3;
-constexpr int ReverseRestingLook = 4;  // both reverse buttons
-constexpr int ReversePressedLook = 5;
 // -------------------------------------------------------------------------------
-
-template <class TControl>
-TControl* NewControl(QWidget* parent, const char* name) {
-    auto* control = new TControl(parent);
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
-
-QLabel* NewLabel(QWidget* parent, const char* name) {
-    auto* label = NewControl<QLabel>(parent, name);
-    label->setTextFormat(Qt::PlainText);  // amounts and captions, never markup
-    return label;
-}
-
-// Labels and edit fields draw their text in different palette roles.
-void SetTextColour(QWidget* control, const QColor& colour) {
-    if (!colour.isValid())
-        return;  // the system's window-text colour
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    control->setPalette(palette);
-}
-
-void ApplyTextLayout(QWidget* control, const TGZTextControl& layout) {
-    control->setGeometry(layout.Left, layout.Top, layout.Width, layout.Height);
-    control->setFont(GZFont(layout.Font));
-    SetTextColour(control, GZColour(layout.Colour));
-    auto* label = qobject_cast<QLabel*>(control);
-    if (label == nullptr)
-        return;
-    label->setAlignment((layout.RightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
-    if (layout.Caption != nullptr)
-        label->setText(QString::fromUtf8(layout.Caption));
-    if (layout.Sizing == TGZSizing::ToText)
-        label->adjustSize();
-}
-
-void ApplyPictureLayout(TImage* image, const TGZPicture& layout) {
-    image->setGeometry(layout.Left, layout.Top, layout.Width, layout.Height);
-    image->SetAutoSize(layout.SizedToPicture);
-    image->SetPicture(SkinPicture(QString::fromLatin1(layout.Picture)));
-}
 
 // Result, message and formula labels are sized to their text.
 void ShowText(QLabel* label, const std::string& text) {
-    label->setText(QString::fromStdString(text));
-    label->adjustSize();
+    SetSizedText(label, QString::fromStdString(text));
 }
 
 // What a rejected amount shows, as the amount reader shows it.
@@ -118,8 +66,7 @@ bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter;
 
 TFrmGZ::TFrmGZ(QWidget* owner, TDesktop& desktop)
     : QWidget(owner),
-      ImgListBtn(SkinImageList(QLatin1String(GZButtonGrid), QLatin1String(GZButtonMask),
-                               GZButtonWidth, GZButtonHeight, GZButtonLooks)),
+      ImgListBtn(PanelButtonLooks()),
       FDesktop(desktop) {
     // The panel is built at start-up, before any amount is read or shown.
     FollowSystemDecimalSeparator();
@@ -171,22 +118,7 @@ void TFrmGZ::CreateControls() {
 
 void TFrmGZ::ApplyLayout() {
     resize(GZDesignWidth, GZDesignHeight);  // the host area resizes it in use
-    // Its own white, whatever role and colour the host would pass down.
-    QPalette background = palette();
-    background.setColor(QPalette::Window, GZBackground());
-    setPalette(background);
-    setBackgroundRole(QPalette::Window);
-    setAutoFillBackground(true);
-
-    for (const TGZTextControl& layout : GZTextControls())
-        ApplyTextLayout(findChild<QWidget*>(QLatin1String(layout.Name)), layout);
-    for (const TGZPicture& layout : GZPictures())
-        ApplyPictureLayout(findChild<TImage*>(QLatin1String(layout.Name)), layout);
-
-    const std::vector<const char*>& tabOrder = GZTabOrder();
-    for (std::size_t i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(findChild<QWidget*>(QLatin1String(tabOrder[i - 1])),
-                    findChild<QWidget*>(QLatin1String(tabOrder[i])));
+    ApplyPanelLayout(this, GZLayout());
 }
 
 void TFrmGZ::FillPointList() {

@@ -1,46 +1,27 @@
 #include "UFrmGZLayout.h"
 
-#include "UFonts.h"
-
-#include <QString>
-
 namespace quorvane {
-
-QFont GZFont(TGZFont font) {
-    switch (font) {
-    case TGZFont::A: return LayoutFont(QStringLiteral("仿宋"), 16, false);         // entries, results
-    case TGZFont::B: return LayoutFont(QStringLiteral("宋体"), 13, true);          // captions
-    case TGZFont::C: return LayoutFont(QStringLiteral("MS Sans Serif"), 11, false);  // messages
-    case TGZFont::D: return LayoutFont(QStringLiteral("宋体"), 15, false);         // formulas
-    case TGZFont::E: return LayoutFont(QStringLiteral("宋体"), 16, true);          // panel title
-    }
-    return {};
-}
-
-QColor GZColour(TGZColour colour) {
-    switch (colour) {
-    case TGZColour::WindowText: return {};
-    case TGZColour::Red: return {0xFF, 0x00, 0x00};
-    case TGZColour::Blue: return {0x00, 0x00, 0xFF};
-    case TGZColour::Maroon: return {0x80, 0x00, 0x00};
-    }
-    return {};
-}
-
-QColor GZBackground() { return {0xFF, 0xFF, 0xFF}; }
 
 namespace {
 
-using S = TGZSizing;
-using F = TGZFont;
-using C = TGZColour;
+using S = TLayoutSizing;
+using C = TLayoutColour;
+
+// The panel's five fonts, as the layout letters them.
+namespace F {
+constexpr TLayoutFont A{"仿宋", 16, false};           // entries, results
+constexpr TLayoutFont B{"宋体", 13, true};            // captions
+constexpr TLayoutFont C{"MS Sans Serif", 11, false};  // messages
+constexpr TLayoutFont D{"宋体", 15, false};           // formulas
+constexpr TLayoutFont E{"宋体", 16, true};            // panel title
+}  // namespace F
 constexpr bool Right = true;
 constexpr bool Left = false;
 
 // The three formula captions spell each minus as U+FF0D (full-width), the
 // multiplication as a letter x, and the third has two blanks before its
 // second minus: they are the program's texts as users know them.
-const std::vector<TGZTextControl> TextControls = {
+const std::vector<TLayoutText> TextControls = {
     // name                 left top  w    h   sizing     font  colour         align  caption
     {"StaticText12",        15,  10,  89,  20, S::ToText, F::E, C::Maroon,     Left,  "工资计算器"},
     {"StaticText1",         30,  45,  90,  17, S::Fixed,  F::B, C::WindowText, Right, "税前工资"},
@@ -75,7 +56,7 @@ const std::vector<TGZTextControl> TextControls = {
 };
 
 // Both reverse buttons carry the same Reverse picture.
-const std::vector<TGZPicture> Pictures = {
+const std::vector<TLayoutPicture> Pictures = {
     // name             left top  w    h    picture          sized
     {"BtnCalc",         140, 167, 75,  29,  "calc.jpg",      true},
     {"BtnReset",        223, 167, 75,  29,  "reset.jpg",     true},
@@ -94,10 +75,7 @@ const std::vector<const char*> PointItems = {"3500", "4800"};
 
 }  // namespace
 
-const std::vector<TGZTextControl>& GZTextControls() { return TextControls; }
-const std::vector<TGZPicture>& GZPictures() { return Pictures; }
-
-const std::vector<const char*>& GZTabOrder() { return TabOrder; }
+TPanelLayout GZLayout() { return {TextControls, Pictures, TabOrder}; }
 const std::vector<const char*>& GZPointItems() { return PointItems; }
 
 }  // namespace quorvane

@@ -4,7 +4,6 @@
 #include "UFieldAdapters.h"
 #include "UFrmNianLayout.h"
 #include "UMyImage.h"
-#include "USkin.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,73 +22,11 @@ bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter;
 
 QString FromCore(const std::string& text) { return QString::fromStdString(text); }
 
-template <class TControl>
-TControl* NewControl(QWidget* parent, const char* name) {
-    auto* control = new TControl(parent);
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
-
-// Amounts and messages are shown as they are, never read as markup.
-QLabel* NewLabel(QWidget* parent, const char* name) {
-    auto* label = NewControl<QLabel>(parent, name);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-// Sets the text and sizes the label to it, as an auto-sized label does.
-void SetSizedText(QLabel* label, const QString& text) {
-    label->setText(text);
-    label->adjustSize();
-}
-
-void SetFillColour(QWidget* control, const QColor& colour) {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Window, colour);
-    control->setPalette(palette);
-    control->setAutoFillBackground(true);
-}
-
-// One colour for a label's text (WindowText) and an edit field's (Text).
-void SetTextColour(QWidget* control, const QColor& colour) {
-    if (!colour.isValid())
-        return;  // the system's window-text colour
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    control->setPalette(palette);
-}
-
-void ApplyTextLayout(QWidget* control, const TNianTextControl& layout) {
-    control->setFont(NianFont(layout.Font));
-    SetTextColour(control, NianColour(layout.Colour));
-    control->setGeometry(layout.Left, layout.Top, layout.Width, layout.Height);
-    auto* label = qobject_cast<QLabel*>(control);
-    if (label == nullptr)
-        return;
-    // Captions stand at the top of their box, as the layout draws them.
-    label->setAlignment((layout.RightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
-    if (layout.Caption == nullptr)
-        return;
-    if (layout.Sizing == TNianSizing::ToText)
-        SetSizedText(label, QString::fromUtf8(layout.Caption));
-    else
-        label->setText(QString::fromUtf8(layout.Caption));
-}
-
-void ApplyPictureLayout(TImage* image, const TNianPicture& layout) {
-    image->setGeometry(layout.Left, layout.Top, layout.Width, layout.Height);
-    image->SetAutoSize(layout.SizedToPicture);
-    image->SetPicture(SkinPicture(QString::fromLatin1(layout.Picture)));
-}
-
 }  // namespace
 
 TFrmNian::TFrmNian(QWidget* owner)
     : QWidget(owner),
-      ImgListBtn(SkinImageList(QString::fromLatin1(NianButtonGrid),
-                               QString::fromLatin1(NianButtonMask), NianButtonWidth,
-                               NianButtonHeight, NianButtonLooks)) {
+      ImgListBtn(PanelButtonLooks()) {
     setObjectName(QStringLiteral("FrmNian"));
     // Design size only: the main window's host area resizes the panel.
     resize(NianDesignWidth, NianDesignHeight);
@@ -129,18 +66,7 @@ void TFrmNian::CreateControls() {
 }
 
 void TFrmNian::ApplyLayout() {
-    SetFillColour(this, NianBackground());
-    for (const TNianPicture& layout : NianPictures())
-        ApplyPictureLayout(findChild<TImage*>(QLatin1String(layout.Name)), layout);
-    for (const TNianTextControl& layout : NianTextControls())
-        ApplyTextLayout(findChild<QWidget*>(QLatin1String(layout.Name)), layout);
-
-    // Only the entry fields take the focus (labels and pictures never do),
-    // and Tab visits them in the layout's order.
-    const std::vector<const char*>& order = NianTabOrder();
-    for (std::size_t i = 1; i < order.size(); ++i)
-        setTabOrder(findChild<QWidget*>(QLatin1String(order[i - 1])),
-                    findChild<QWidget*>(QLatin1String(order[i])));
+    ApplyPanelLayout(this, NianLayout());
 }
 
 void TFrmNian::ConnectHandlers() {
@@ -285,11 +211,11 @@ void TFrmNian::BtnResetMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers,
 }
 
 void TFrmNian::BtnAntiMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
-    ShowListImage(BtnAnti, &ImgListBtn, AntiPressedLook);
+    ShowListImage(BtnAnti, &ImgListBtn, ReversePressedLook);
 }
 
 void TFrmNian::BtnAntiMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
-    ShowListImage(BtnAnti, &ImgListBtn, AntiRestingLook);
+    ShowListImage(BtnAnti, &ImgListBtn, ReverseRestingLook);
 }
 
 }  // namespace quorvane

@@ -1,43 +1,25 @@
 #include "UFrmNianLayout.h"
 
-#include "UFonts.h"
-
-#include <QString>
-
 namespace quorvane {
-
-QFont NianFont(TNianFont font) {
-    switch (font) {
-    case TNianFont::A: return LayoutFont(QStringLiteral("MS Sans Serif"), 15, false);  // fields, results
-    case TNianFont::B: return LayoutFont(QStringLiteral("宋体"), 13, true);            // captions
-    case TNianFont::C: return LayoutFont(QStringLiteral("MS Sans Serif"), 11, false);  // messages
-    case TNianFont::D: return LayoutFont(QStringLiteral("宋体"), 15, false);           // formulas
-    case TNianFont::E: return LayoutFont(QStringLiteral("宋体"), 16, true);            // panel title
-    }
-    return {};
-}
-
-QColor NianColour(TNianColour colour) {
-    switch (colour) {
-    case TNianColour::WindowText: return {};
-    case TNianColour::Red: return {0xFF, 0x00, 0x00};
-    case TNianColour::Blue: return {0x00, 0x00, 0xFF};
-    case TNianColour::Maroon: return {0x80, 0x00, 0x00};
-    }
-    return {};
-}
-
-QColor NianBackground() { return {0xFF, 0xFF, 0xFF}; }
 
 namespace {
 
-using S = TNianSizing;
-using F = TNianFont;
-using C = TNianColour;
+using S = TLayoutSizing;
+using C = TLayoutColour;
+
+// The panel's five fonts, as the layout letters them; they are the bonus
+// panel's own and differ from the salary panel's.
+namespace F {
+constexpr TLayoutFont A{"MS Sans Serif", 15, false};  // fields, results
+constexpr TLayoutFont B{"宋体", 13, true};            // captions
+constexpr TLayoutFont C{"MS Sans Serif", 11, false};  // messages
+constexpr TLayoutFont D{"宋体", 15, false};           // formulas
+constexpr TLayoutFont E{"宋体", 16, true};            // panel title
+}  // namespace F
 constexpr bool Right = true;
 constexpr bool Left = false;
 
-const std::vector<TNianPicture> Pictures = {
+const std::vector<TLayoutPicture> Pictures = {
     // name      left top  w    h    picture         sized
     {"BtnCalc",  140, 167, 75,  29,  "calc.jpg",     true},
     {"BtnReset", 223, 167, 75,  29,  "reset.jpg",    true},
@@ -49,7 +31,7 @@ const std::vector<TNianPicture> Pictures = {
 
 // The caption of StaticText7 spells the multiplication as U+00D7 and the
 // minus as an ASCII hyphen, and ends with a blank.
-const std::vector<TNianTextControl> TextControls = {
+const std::vector<TLayoutText> TextControls = {
     // name             left top  w    h   sizing     font  colour          align  caption
     {"txtIncome",       140, 84,  121, 24, S::Fixed,  F::A, C::WindowText,  Left,  nullptr},
     {"StaticText1",     30,  87,  90,  19, S::Fixed,  F::B, C::WindowText,  Right, "年终奖金"},
@@ -78,8 +60,6 @@ const std::vector<const char*> TabOrder = {"txtIncome", "txtTax", "TxtIncomeTaxe
 
 }  // namespace
 
-const std::vector<TNianPicture>& NianPictures() { return Pictures; }
-const std::vector<TNianTextControl>& NianTextControls() { return TextControls; }
-const std::vector<const char*>& NianTabOrder() { return TabOrder; }
+TPanelLayout NianLayout() { return {TextControls, Pictures, TabOrder}; }
 
 }  // namespace quorvane
