@@ -91,7 +91,7 @@ void BM_BonusReverse(benchmark::State& state)
 }
 BENCHMARK(BM_BonusReverse);
 
-} // namespace
-} // namespace quorvane
+}  // namespace
+}  // namespace quorvane
 
 BENCHMARK_MAIN();

@@ -9,7 +9,6 @@
 namespace quorvane {
 namespace {
 
-
 double MonthlyAverage(double amount)
 {
     return static_cast<double>(static_cast<Extended>(amount) / 12);
@@ -23,7 +22,7 @@ std::string BonusText(double afterTax, TTaxStep step)
     return std::isfinite(bonus) ? TUtils::FormatAmount(bonus) : std::string();
 }
 
-} // namespace
+}  // namespace
 
 TTaxStep TBonusCalc::GetTaxRate(double average) const
 {
@@ -47,9 +46,8 @@ void TBonusCalc::Calculate()
 
 TBonusTexts TBonusCalc::ResultTexts() const
 {
-    return {TUtils::FormatAmount(FAverage), TUtils::FormatRate(FRate),
-            TUtils::FormatAmount(FDeduct), TUtils::FormatAmount(FTax),
-            TUtils::FormatAmount(FIncomeTaxed)};
+    return {TUtils::FormatAmount(FAverage), TUtils::FormatRate(FRate), TUtils::FormatAmount(FDeduct),
+            TUtils::FormatAmount(FTax), TUtils::FormatAmount(FIncomeTaxed)};
 }
 
 std::array<std::string, 2> TBonusCalc::FormulaLines() const
@@ -59,8 +57,8 @@ std::array<std::string, 2> TBonusCalc::FormulaLines() const
     const std::string income = TUtils::FormatAmount(FIncome);
     return {
         Concat({"= ", income, " /  12  = ", TUtils::FormatAmount(FAverage)}),
-        Concat({"= ", income, " * ", TUtils::FormatRate(FRate), MinusPiece, FormatGeneral(FDeduct),
-                " = ", TUtils::FormatAmount(FTax)}),
+        Concat({"= ", income, " * ", TUtils::FormatRate(FRate), MinusPiece, FormatGeneral(FDeduct), " = ",
+                TUtils::FormatAmount(FTax)}),
     };
 }
 
@@ -84,4 +82,4 @@ std::optional<std::string> TBonusCalc::Reverse(double afterTax) const
     return text;
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -34,4 +34,4 @@ public:
     std::optional<std::string> Reverse(double afterTax) const;
 };
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -23,4 +23,4 @@ inline std::string Concat(std::initializer_list<std::string_view> pieces)
     return text;
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -21,8 +21,7 @@ constexpr Extended PowersOfTen32[16] = {
 };
 
 constexpr Extended PowersOfTen512[10] = {
-    1e0L,    1e512L,  1e1024L, 1e1536L, 1e2048L,
-    1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L,
+    1e0L, 1e512L, 1e1024L, 1e1536L, 1e2048L, 1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L,
 };
 
 Extended PowerOfTen512(long long index)
@@ -65,7 +64,7 @@ void WriteNineDigits(char* out, std::uint32_t value)
     out[0] = static_cast<char>('0' + value);
 }
 
-} // namespace
+}  // namespace
 
 Extended ScaleByPowerOfTen(Extended x, long long k)
 {
@@ -157,7 +156,7 @@ void RoundUp(TDecimal& decimal)
     ++decimal.Exponent;
 }
 
-} // namespace
+}  // namespace
 
 void RoundDecimal(TDecimal& decimal, int precision, int decimals)
 {
@@ -178,4 +177,4 @@ void RoundDecimal(TDecimal& decimal, int precision, int decimals)
     DropTrailingZeros(decimal);
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -37,4 +37,4 @@ TDecimal ToDecimal(Extended value);
 //   0.125 at 2 decimals -> 0.13;   0.005 at 2 decimals -> 0.01
 void RoundDecimal(TDecimal& decimal, int precision, int decimals);
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -14,4 +14,4 @@ static_assert(std::numeric_limits<Extended>::digits == 64,
               "or MinGW-w64 on x86-64 Windows)");
 static_assert(std::numeric_limits<Extended>::round_style == std::round_to_nearest);
 
-} // namespace quorvane
+}  // namespace quorvane

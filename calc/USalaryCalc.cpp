@@ -22,7 +22,7 @@ std::optional<std::string> PreTaxText(double income)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 void TSalaryCalc::TakePoint(std::string_view pointText)
 {
@@ -56,9 +56,8 @@ TSalaryTexts TSalaryCalc::ResultTexts() const
         const std::string zero = TUtils::FormatAmount(0);
         return {zero, zero + "%", zero, zero, TUtils::FormatAmount(afterTax)};
     }
-    return {TUtils::FormatAmount(FTaxableIncome), TUtils::FormatRate(FRate),
-            TUtils::FormatAmount(FDeduct), TUtils::FormatAmount(FTax),
-            TUtils::FormatAmount(FAfterTax)};
+    return {TUtils::FormatAmount(FTaxableIncome), TUtils::FormatRate(FRate), TUtils::FormatAmount(FDeduct),
+            TUtils::FormatAmount(FTax), TUtils::FormatAmount(FAfterTax)};
 }
 
 std::array<std::string, 3> TSalaryCalc::FormulaLines() const
@@ -77,14 +76,12 @@ std::array<std::string, 3> TSalaryCalc::FormulaLines() const
     const std::string tax = U::FormatAmount(FTax);
     return {
         Concat({"= ", income, MinusPiece, safe, MinusPiece, point, " = ", taxable}),
-        Concat({"= ", taxable, " * ", U::FormatRate(FRate), MinusPiece, FormatGeneral(FDeduct), " = ",
-                tax}),
+        Concat({"= ", taxable, " * ", U::FormatRate(FRate), MinusPiece, FormatGeneral(FDeduct), " = ", tax}),
         Concat({"= ", income, MinusPiece, safe, MinusPiece, tax, " = ", U::FormatAmount(FAfterTax)}),
     };
 }
 
-std::optional<std::string> TSalaryCalc::TakeReverse(TTaxStep step, double taxableIncome,
-                                                     double income)
+std::optional<std::string> TSalaryCalc::TakeReverse(TTaxStep step, double taxableIncome, double income)
 {
     std::optional<std::string> text = PreTaxText(income);
     if (!text)
@@ -99,8 +96,7 @@ std::optional<std::string> TSalaryCalc::TakeReverse(TTaxStep step, double taxabl
 std::optional<std::string> TSalaryCalc::ReverseFromTax()
 {
     const TTaxStep step = GetTaxStep(TaxSteps, FTax);
-    const double taxableIncome =
-        static_cast<double>((static_cast<Extended>(FTax) + step.Deduct) / step.Rate);
+    const double taxableIncome = static_cast<double>((static_cast<Extended>(FTax) + step.Deduct) / step.Rate);
     // The threshold is added before the insurance here, unlike the after-tax reverse.
     const double income = static_cast<double>(static_cast<Extended>(taxableIncome) + FPoint + FSafe);
     return TakeReverse(step, taxableIncome, income);
@@ -117,10 +113,10 @@ std::optional<std::string> TSalaryCalc::ReverseFromAfterTax()
     }
     const double aboveThreshold = static_cast<double>(static_cast<Extended>(FAfterTax) - FPoint);
     const TTaxStep step = GetTaxStep(AfterTaxSteps, aboveThreshold);
-    const double taxableIncome = static_cast<double>(
-        (static_cast<Extended>(aboveThreshold) - step.Deduct) / (static_cast<Extended>(1) - step.Rate));
+    const double taxableIncome = static_cast<double>((static_cast<Extended>(aboveThreshold) - step.Deduct) /
+                                                     (static_cast<Extended>(1) - step.Rate));
     const double income = static_cast<double>(static_cast<Extended>(taxableIncome) + FSafe + FPoint);
     return TakeReverse(step, taxableIncome, income);
 }
 
-} // namespace quorvane
+}  // namespace quorvane

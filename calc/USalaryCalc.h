@@ -19,8 +19,8 @@ struct TSalaryTexts {
 // once when stored; amounts are rounded to cents only when read and when shown.
 class TSalaryCalc {
 public:
-    double FIncome = 0, FSafe = 0, FPoint = 0, FTaxableIncome = 0,
-           FRate = 0, FDeduct = 0, FTax = 0, FAfterTax = 0;
+    double FIncome = 0, FSafe = 0, FPoint = 0, FTaxableIncome = 0, FRate = 0, FDeduct = 0, FTax = 0,
+           FAfterTax = 0;
 
     // FPoint from the text of the chosen threshold ("3500" or "4800").
     void TakePoint(std::string_view pointText);
@@ -51,4 +51,4 @@ private:
     std::optional<std::string> TakeReverse(TTaxStep step, double taxableIncome, double income);
 };
 
-} // namespace quorvane
+}  // namespace quorvane

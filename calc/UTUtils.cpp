@@ -18,7 +18,10 @@ std::string& Separator()
     return separator;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The exponent's digits are read while its value is below 500; a digit left
 // over after that makes the text invalid ("1E0000001" is 10, "1E5000" fails).
@@ -142,14 +145,17 @@ void ShowFailure(TEntryField& field, TMessageLabel& label)
     field.SetFocus();
 }
 
-} // namespace
+}  // namespace
 
 void SetDecimalSeparator(std::string separator)
 {
     Separator() = separator.empty() ? std::string(".") : std::move(separator);
 }
 
-std::string DecimalSeparator() { return Separator(); }
+std::string DecimalSeparator()
+{
+    return Separator();
+}
 
 std::optional<Extended> ParseNumber(std::string_view text)
 {
@@ -262,8 +268,8 @@ std::optional<double> ParseAmount(std::string_view text)
     return rounded;
 }
 
-void TUtils::ReadAmount(TEntryField& field, TMessageLabel& label, int& errorFlag,
-                        double& value, double defaultValue)
+void TUtils::ReadAmount(TEntryField& field, TMessageLabel& label, int& errorFlag, double& value,
+                        double defaultValue)
 {
     if (errorFlag > 0)
         return;
@@ -328,4 +334,4 @@ std::string TUtils::FormatRate(double rate)
     return FormatGeneral(static_cast<Extended>(rate) * 100) + " %";
 }
 
-} // namespace quorvane
+}  // namespace quorvane

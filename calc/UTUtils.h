@@ -68,8 +68,8 @@ public:
     // on failure the label shows InvalidAmountMessage, the field's text is selected
     // and focused, and the flag stays 1. A negative default makes the field required.
     //   "0007.10" -> 7.1, the field then shows "7.1";   "" with default 0 -> 0, shows "0"
-    static void ReadAmount(TEntryField& field, TMessageLabel& label, int& errorFlag,
-                           double& value, double defaultValue);
+    static void ReadAmount(TEntryField& field, TMessageLabel& label, int& errorFlag, double& value,
+                           double defaultValue);
 
     // The 15-significant-digit decimal of value, rounded half away from zero to
     // `decimals` places (at least 1). Noise below the 15th digit never decides a half:
@@ -87,4 +87,4 @@ public:
     static std::string FormatRate(double rate);
 };
 
-} // namespace quorvane
+}  // namespace quorvane

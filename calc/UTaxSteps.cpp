@@ -49,4 +49,4 @@ TTaxStep GetTaxStep(const TTaxTable& table, double key)
     return table[GetTaxRow(table, key)].Step;
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -11,7 +11,7 @@ struct TTaxStep {
 };
 
 struct TTaxRow {
-    double Bound;   // inclusive upper bound; the seventh row's bound is never read
+    double Bound;  // inclusive upper bound; the seventh row's bound is never read
     TTaxStep Step;
 };
 
@@ -29,4 +29,4 @@ int GetTaxRow(const TTaxTable& table, double key);
 //   GetTaxStep(IncomeSteps, 1500.01) -> {0.10, 105}
 TTaxStep GetTaxStep(const TTaxTable& table, double key);
 
-} // namespace quorvane
+}  // namespace quorvane

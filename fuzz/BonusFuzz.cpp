@@ -55,8 +55,7 @@ public:
         Require(Calculate(), "the bonus field reads the text the reverse put there", *bonus);
 
         const std::string shown = afterTax_.Text();
-        const std::string detail =
-            "typed " + FormatGeneral(typed) + ", bonus " + *bonus + ", shown " + shown;
+        const std::string detail = "typed " + FormatGeneral(typed) + ", bonus " + *bonus + ", shown " + shown;
         if (calc_.FIncome < CentsHeldBelow)
             Require(shown == TUtils::FormatAmount(typed), "the reverse comes back to the cent", detail);
         else
@@ -88,8 +87,7 @@ private:
         Require(Near(ValueOf(l1[0]), bonus, bonus, 0) && l2[0] == l1[0] && l1[1] == t.Average &&
                     l2[1] + " %" == t.Rate && ValueOf(l2[2]) == ValueOf(t.Deduct) && l2[3] == t.Tax,
                 "the lines repeat the results", all);
-        Require(Near(tax, bonus * ValueOf(l2[1]) / 100 - ValueOf(l2[2]), bonus, 1), "line 2 adds up",
-                all);
+        Require(Near(tax, bonus * ValueOf(l2[1]) / 100 - ValueOf(l2[2]), bonus, 1), "line 2 adds up", all);
     }
 
     TBonusCalc calc_;
@@ -97,8 +95,8 @@ private:
     FuzzLabel bonusMsg_, afterTaxMsg_;
 };
 
-} // namespace
-} // namespace quorvane::fuzz
+}  // namespace
+}  // namespace quorvane::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

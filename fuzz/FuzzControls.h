@@ -32,4 +32,4 @@ public:
     std::string text;
 };
 
-} // namespace quorvane::fuzz
+}  // namespace quorvane::fuzz

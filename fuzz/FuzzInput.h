@@ -48,4 +48,4 @@ inline void ChooseSeparator(std::uint8_t choices)
     SetDecimalSeparator((choices & 1) != 0 ? "," : ".");
 }
 
-} // namespace quorvane::fuzz
+}  // namespace quorvane::fuzz

@@ -77,8 +77,7 @@ Reading ReadSyntax(std::string_view text, const std::string& separator)
     r.valid = true;
     const std::string digits = integer + fraction;
     const std::size_t first = digits.find_first_not_of('0');
-    r.significantDigits =
-        first == std::string::npos ? 0 : static_cast<long long>(digits.size() - first);
+    r.significantDigits = first == std::string::npos ? 0 : static_cast<long long>(digits.size() - first);
     r.decimals = static_cast<long long>(fraction.size());
     r.scale = exponent - r.decimals;
     r.decimalMagnitude = r.significantDigits + r.scale;
@@ -117,8 +116,7 @@ void CheckRenderings(long double value, std::string_view text)
     RequireClean(general, "FormatGeneral");
     Require(IsGeneralText(general), "FormatGeneral has its shape", detail);
     const std::optional<Extended> back = ParseNumber(general);
-    Require(back.has_value() || std::fabs(value) > ExtendedReadableLimit,
-            "FormatGeneral reads back", detail);
+    Require(back.has_value() || std::fabs(value) > ExtendedReadableLimit, "FormatGeneral reads back", detail);
     if (back && std::fabs(value) >= 1e-4900L)
         Require(std::fabs(*back - value) <= 5.1e-15L * std::fabs(value),
                 "FormatGeneral keeps 15 significant digits", detail);
@@ -139,8 +137,8 @@ void CheckRenderings(long double value, std::string_view text)
     }
 }
 
-} // namespace
-} // namespace quorvane::fuzz
+}  // namespace
+}  // namespace quorvane::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

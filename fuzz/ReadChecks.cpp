@@ -77,10 +77,9 @@ void CheckSuccess(const FuzzField& field, FieldCalls calls, std::string_view tri
             detail + " -> " + shown);
 }
 
-} // namespace
+}  // namespace
 
-bool ReadAndCheck(FuzzField& field, FuzzLabel& label, int& errorFlag, double& value,
-                  double defaultValue)
+bool ReadAndCheck(FuzzField& field, FuzzLabel& label, int& errorFlag, double& value, double defaultValue)
 {
     const std::string before = field.Text();
     const std::string labelBefore = label.text;
@@ -92,8 +91,8 @@ bool ReadAndCheck(FuzzField& field, FuzzLabel& label, int& errorFlag, double& va
     TUtils::ReadAmount(field, label, errorFlag, value, defaultValue);
 
     const FieldCalls calls = CallsSince(field, callsBefore);
-    const bool untouched = field.Text() == before && calls.writes == 0 && calls.selections == 0 &&
-                           calls.focuses == 0;
+    const bool untouched =
+        field.Text() == before && calls.writes == 0 && calls.selections == 0 && calls.focuses == 0;
     const bool valueKept = value == valueBefore || (std::isnan(value) && std::isnan(valueBefore));
     if (flagBefore > 0) {
         Require(errorFlag == flagBefore && untouched && label.text == labelBefore && valueKept,
@@ -113,10 +112,10 @@ bool ReadAndCheck(FuzzField& field, FuzzLabel& label, int& errorFlag, double& va
         Require(label.text == InvalidAmountMessage, "a failed reading shows the message", detail);
         Require(field.Text() == before && calls.writes == 0 && valueKept,
                 "a failed reading keeps the field's text and the value", detail);
-        Require(calls.selections == 1 && calls.focuses == 1,
-                "a failed reading selects and focuses the field", detail);
+        Require(calls.selections == 1 && calls.focuses == 1, "a failed reading selects and focuses the field",
+                detail);
     }
     return errorFlag == 0;
 }
 
-} // namespace quorvane::fuzz
+}  // namespace quorvane::fuzz

@@ -18,10 +18,9 @@ namespace {
 class SalaryPanel {
 public:
     explicit SalaryPanel(const FuzzInput& input)
-        : income_(input.Text(0)), safe_(input.Text(1)), tax_(input.Text(2)),
-          afterTax_(input.Text(3)), point_((input.choices & 2) != 0 ? "4800" : "3500")
-    {
-    }
+        : income_(input.Text(0)), safe_(input.Text(1)), tax_(input.Text(2)), afterTax_(input.Text(3)),
+          point_((input.choices & 2) != 0 ? "4800" : "3500")
+    {}
 
     // The Calculate button: reads, computes, shows; false when a field failed.
     bool Calculate()
@@ -70,8 +69,7 @@ public:
         const double typed = calc_.FAfterTax;
         // The tax on a taxable income x is at least 45 % of x less 13505, so x
         // is at least (after-tax above the threshold - 13505) / 55 %.
-        const long double lowest =
-            (typed - calc_.FPoint - 13505.0L) / 0.55L + calc_.FPoint + calc_.FSafe;
+        const long double lowest = (typed - calc_.FPoint - 13505.0L) / 0.55L + calc_.FPoint + calc_.FSafe;
         const TSalaryCalc before = calc_;
         if (RunForwardPass(calc_.ReverseFromAfterTax(), lowest, before))
             CheckComesBack(afterTax_.Text(), typed);
@@ -111,8 +109,8 @@ private:
     {
         const double found = calc_.FIncome;
         const std::string detail = "typed " + FormatGeneral(typed) + ", insurance " +
-                                   FormatGeneral(calc_.FSafe) + ", threshold " + point_ +
-                                   ", pre-tax " + income_.Text() + ", shown " + shown;
+                                   FormatGeneral(calc_.FSafe) + ", threshold " + point_ + ", pre-tax " +
+                                   income_.Text() + ", shown " + shown;
         if (found < CentsHeldBelow)
             Require(shown == TUtils::FormatAmount(typed), "a reverse comes back to the cent", detail);
         else
@@ -164,8 +162,7 @@ private:
         Require(taxable >= 0 && tax >= 0, "tax is due on a positive taxable income", all);
         Require(FitsTableRow(t.Rate, ValueOf(t.Deduct), taxable), "the bracket fits the income", all);
         Require(Near(taxable, income - safe - point, scale, 1), "line 1 adds up", all);
-        Require(Near(tax, taxable * ValueOf(l2[1]) / 100 - ValueOf(l2[2]), scale, 2), "line 2 adds up",
-                all);
+        Require(Near(tax, taxable * ValueOf(l2[1]) / 100 - ValueOf(l2[2]), scale, 2), "line 2 adds up", all);
         Require(Near(ValueOf(t.AfterTax), income - safe - tax, scale, 2), "line 3 adds up", all);
     }
 
@@ -175,8 +172,8 @@ private:
     std::string point_;
 };
 
-} // namespace
-} // namespace quorvane::fuzz
+}  // namespace
+}  // namespace quorvane::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

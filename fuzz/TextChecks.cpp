@@ -9,7 +9,10 @@
 namespace quorvane::fuzz {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 bool AllDigits(std::string_view s)
 {
@@ -20,7 +23,10 @@ bool AllDigits(std::string_view s)
     return true;
 }
 
-bool AllZeros(std::string_view s) { return s.find_first_not_of('0') == std::string_view::npos; }
+bool AllZeros(std::string_view s)
+{
+    return s.find_first_not_of('0') == std::string_view::npos;
+}
 
 // d[sep digits]E[-]digits: one leading digit 1-9, no trailing zero after the
 // separator, at most `maxDigits` digits in all, an exponent without leading zero.
@@ -65,15 +71,15 @@ std::vector<std::string_view> SplitAtBlanks(std::string_view line)
     }
 }
 
-} // namespace
+}  // namespace
 
 void Require(bool condition, std::string_view rule, std::string_view detail)
 {
     if (condition)
         return;
     std::fprintf(stderr, "\nRULE BROKEN: %.*s\n  %.*s\n  (decimal separator \"%s\")\n",
-                 static_cast<int>(rule.size()), rule.data(), static_cast<int>(detail.size()),
-                 detail.data(), DecimalSeparator().c_str());
+                 static_cast<int>(rule.size()), rule.data(), static_cast<int>(detail.size()), detail.data(),
+                 DecimalSeparator().c_str());
     std::abort();
 }
 
@@ -175,8 +181,8 @@ bool FitsTableRow(std::string_view rateText, double deduct, double key)
     // The monthly table by taxable income, written out here rather than taken
     // from the core, so that a wrong row in the core cannot agree with itself.
     static const Row rows[] = {
-        {"3 %", 0, -HUGE_VAL, 1500},  {"10 %", 105, 1500, 4500},   {"20 %", 555, 4500, 9000},
-        {"25 %", 1005, 9000, 35000},  {"30 %", 2755, 35000, 55000}, {"35 %", 5505, 55000, 80000},
+        {"3 %", 0, -HUGE_VAL, 1500},      {"10 %", 105, 1500, 4500},    {"20 %", 555, 4500, 9000},
+        {"25 %", 1005, 9000, 35000},      {"30 %", 2755, 35000, 55000}, {"35 %", 5505, 55000, 80000},
         {"45 %", 13505, 80000, HUGE_VAL},
     };
     for (const Row& row : rows) {
@@ -227,4 +233,4 @@ bool Near(long double a, long double b, long double scale, int roundedOperands)
     return std::fabs(a - b) <= 0.005L * roundedOperands + 1e-13L * std::fabs(scale);
 }
 
-} // namespace quorvane::fuzz
+}  // namespace quorvane::fuzz

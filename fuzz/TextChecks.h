@@ -54,4 +54,4 @@ void RequireClean(std::string_view text, std::string_view what);
 // Extended, so that checking a sum near the double range cannot overflow.
 bool Near(long double a, long double b, long double scale, int roundedOperands);
 
-} // namespace quorvane::fuzz
+}  // namespace quorvane::fuzz

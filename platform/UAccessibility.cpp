@@ -15,7 +15,8 @@ namespace {
 // a subclass is what the access rule allows; the pointer then works on any object.
 class TClickProbe : public TImage {
 public:
-    static bool HasClickHandler(const TImage* image) {
+    static bool HasClickHandler(const TImage* image)
+    {
         static const QMetaMethod click = QMetaMethod::fromSignal(&TImage::OnClick);
         return (image->*(&TClickProbe::isSignalConnected))(click);
     }
@@ -28,18 +29,21 @@ class TAccessibleImage : public QAccessibleWidget {
 public:
     explicit TAccessibleImage(TImage* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
 
-    QAccessible::Role role() const override {
+    QAccessible::Role role() const override
+    {
         return IsButton() ? QAccessible::Button : QAccessible::Graphic;
     }
 
-    QStringList actionNames() const override {
+    QStringList actionNames() const override
+    {
         QStringList names = QAccessibleWidget::actionNames();
         if (IsButton())
             names.prepend(pressAction());
         return names;
     }
 
-    void doAction(const QString& actionName) override {
+    void doAction(const QString& actionName) override
+    {
         if (actionName == pressAction() && IsButton())
             PostClick();
         else
@@ -56,7 +60,8 @@ private:
     // handler may wait in a modal box, and the reader must not wait with it
     // (Qt's own push buttons press the same way). Only OnClick is raised, as a
     // left click raises it; the pressed and released looks belong to the mouse.
-    void PostClick() {
+    void PostClick()
+    {
         TImage* image = Image();
         // With the picture as context, the call is dropped if it is gone by then.
         QMetaObject::invokeMethod(
@@ -64,7 +69,8 @@ private:
     }
 };
 
-QAccessibleInterface* AccessibleImageFactory(const QString&, QObject* object) {
+QAccessibleInterface* AccessibleImageFactory(const QString&, QObject* object)
+{
     // Qt asks with the most derived class first, so TMyImage arrives here too.
     if (auto* image = qobject_cast<TImage*>(object))
         return new TAccessibleImage(image);
@@ -73,7 +79,8 @@ QAccessibleInterface* AccessibleImageFactory(const QString&, QObject* object) {
 
 }  // namespace
 
-void InstallAccessibleControls() {
+void InstallAccessibleControls()
+{
     QAccessible::installFactory(AccessibleImageFactory);
 }
 

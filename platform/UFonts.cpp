@@ -13,7 +13,8 @@ namespace {
 const char* const SongFace = "AR PL SungtiL GB";
 
 // Families tried, in order, for the layout face `face`.
-QStringList LayoutFamilies(const QString& face) {
+QStringList LayoutFamilies(const QString& face)
+{
     if (face == QStringLiteral("MS Sans Serif"))
         return {face, QStringLiteral("Liberation Sans"), SongFace};
     if (face == QStringLiteral("宋体"))
@@ -26,7 +27,8 @@ QStringList LayoutFamilies(const QString& face) {
 // Only the installed families, looked up once per face: a missing family (the
 // Windows faces on Linux) sends the font system through its substitution
 // rules every time a font naming it is resolved.
-const QStringList& InstalledFamilies(const QString& face) {
+const QStringList& InstalledFamilies(const QString& face)
+{
     static QHash<QString, QStringList> cache;
     auto found = cache.constFind(face);
     if (found != cache.constEnd())
@@ -41,7 +43,8 @@ const QStringList& InstalledFamilies(const QString& face) {
 
 }  // namespace
 
-QFont LayoutFont(const QString& face, int pixelHeight, bool bold) {
+QFont LayoutFont(const QString& face, int pixelHeight, bool bold)
+{
     QFont font;
     font.setFamilies(InstalledFamilies(face));
     font.setPixelSize(pixelHeight);

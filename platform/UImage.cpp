@@ -20,7 +20,10 @@ void TImage::SetPicture(const QImage& picture)
     update();
 }
 
-const QImage& TImage::Picture() const { return FPicture; }
+const QImage& TImage::Picture() const
+{
+    return FPicture;
+}
 
 void TImage::SetAutoSize(bool on)
 {
@@ -40,9 +43,15 @@ void TImage::SetCenter(bool on)
     update();
 }
 
-void TImage::SetHint(const QString& hint) { setToolTip(hint); }
+void TImage::SetHint(const QString& hint)
+{
+    setToolTip(hint);
+}
 
-void TImage::SetHandPointer(bool on) { setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor); }
+void TImage::SetHandPointer(bool on)
+{
+    setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
 
 void TImage::ApplyAutoSize()
 {
@@ -56,8 +65,7 @@ QRect TImage::PictureRect() const
         return rect();
     QRect target(QPoint(0, 0), FPicture.size());
     if (FCenter)  // integer halves, the odd pixel going right and down
-        target.moveTopLeft(
-            QPoint((width() - FPicture.width()) / 2, (height() - FPicture.height()) / 2));
+        target.moveTopLeft(QPoint((width() - FPicture.width()) / 2, (height() - FPicture.height()) / 2));
     return target;
 }
 
@@ -101,4 +109,4 @@ void TImage::mouseReleaseEvent(QMouseEvent* event)
         emit OnMouseUp(this, button, shift, pos);
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -18,8 +18,8 @@ public:
     // The control takes its picture's size whenever a non-empty picture is set
     // (an empty picture leaves the size as it is).
     void SetAutoSize(bool on);
-    void SetStretch(bool on);  // scale the picture to the control
-    void SetCenter(bool on);   // centre an unscaled picture in the control
+    void SetStretch(bool on);           // scale the picture to the control
+    void SetCenter(bool on);            // centre an unscaled picture in the control
     void SetHint(const QString& hint);  // standard tooltip
     void SetHandPointer(bool on);       // hand pointer instead of the arrow
 
@@ -32,8 +32,7 @@ signals:
     void OnMouseDown(quorvane::TImage* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
                      QPoint pos);
     void OnMouseMove(quorvane::TImage* sender, Qt::KeyboardModifiers shift, QPoint pos);
-    void OnMouseUp(quorvane::TImage* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                   QPoint pos);
+    void OnMouseUp(quorvane::TImage* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -52,4 +51,4 @@ private:
     bool FClicked = false;  // a left press here is waiting for its release
 };
 
-} // namespace quorvane
+}  // namespace quorvane

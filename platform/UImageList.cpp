@@ -9,7 +9,10 @@ constexpr int GridColumns = 4;
 
 // Dark mask pixels let the image through. A 1-bit mask holds only black and
 // white; the threshold just keeps a mask saved in another depth working.
-bool LetsThrough(QRgb maskPixel) { return qGray(maskPixel) < 128; }
+bool LetsThrough(QRgb maskPixel)
+{
+    return qGray(maskPixel) < 128;
+}
 
 // The colours of the grid without its alpha: a 32-bit bitmap may carry an alpha
 // channel that means nothing (often 0), and converting would darken by it.
@@ -43,7 +46,7 @@ QImage MaskedCell(const QImage& grid, const QImage& mask, QRect cell)
     return image;
 }
 
-} // namespace
+}  // namespace
 
 TImageList::TImageList(int width, int height, int count, QImage grid, QImage mask)
     : FWidth(width), FHeight(height)
@@ -54,9 +57,18 @@ TImageList::TImageList(int width, int height, int count, QImage grid, QImage mas
     }
 }
 
-int TImageList::Width() const { return FWidth; }
-int TImageList::Height() const { return FHeight; }
-int TImageList::Count() const { return static_cast<int>(FImages.size()); }
+int TImageList::Width() const
+{
+    return FWidth;
+}
+int TImageList::Height() const
+{
+    return FHeight;
+}
+int TImageList::Count() const
+{
+    return static_cast<int>(FImages.size());
+}
 
 bool TImageList::Draw(QImage& bitmap, int index) const
 {
@@ -71,4 +83,4 @@ bool TImageList::Draw(QImage& bitmap, int index) const
     return true;
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -34,4 +34,4 @@ private:
     std::vector<QImage> FImages;  // ARGB32_Premultiplied: alpha 255 drawn, 0 kept out
 };
 
-} // namespace quorvane
+}  // namespace quorvane

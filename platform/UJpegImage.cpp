@@ -55,8 +55,7 @@ struct TDecompressor {
 // byte order of QImage::Format_RGB32 (with an opaque fourth byte); plain
 // libjpeg gives RGB triples that are widened row by row.
 #ifdef JCS_EXTENSIONS
-constexpr J_COLOR_SPACE DirectColorSpace =
-    Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+constexpr J_COLOR_SPACE DirectColorSpace = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 constexpr int DirectComponents = 4;
 #else
 constexpr J_COLOR_SPACE DirectColorSpace = JCS_RGB;
@@ -97,7 +96,7 @@ bool ReadScanlines(TDecompressor& d, JSAMPLE* row, QImage& image)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<QImage> DecodeJpeg(const QByteArray& jpeg)
 {
@@ -116,4 +115,4 @@ std::optional<QImage> DecodeJpeg(const QByteArray& jpeg)
     return image;
 }
 
-} // namespace quorvane
+}  // namespace quorvane

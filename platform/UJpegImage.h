@@ -16,4 +16,4 @@ namespace quorvane {
 //   DecodeJpeg(<the same file cut in half>) -> std::nullopt
 std::optional<QImage> DecodeJpeg(const QByteArray& jpeg);
 
-} // namespace quorvane
+}  // namespace quorvane

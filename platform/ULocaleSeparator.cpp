@@ -11,7 +11,8 @@ namespace quorvane {
 
 namespace {
 
-void TakeSystemDecimalSeparator() {
+void TakeSystemDecimalSeparator()
+{
     SetDecimalSeparator(SystemDecimalSeparator().toStdString());
 }
 
@@ -22,12 +23,14 @@ void TakeSystemDecimalSeparator() {
 // hearing one change several times does no harm.
 class TLocaleWatcher : public QObject {
 public:
-    explicit TLocaleWatcher(QCoreApplication* application) : QObject(application) {
+    explicit TLocaleWatcher(QCoreApplication* application) : QObject(application)
+    {
         application->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
         if (event->type() == QEvent::LocaleChange)
             TakeSystemDecimalSeparator();
         return QObject::eventFilter(watched, event);
@@ -36,12 +39,14 @@ protected:
 
 }  // namespace
 
-QString SystemDecimalSeparator() {
+QString SystemDecimalSeparator()
+{
     const QString separator = QLocale::system().decimalPoint();
     return separator.isEmpty() ? QStringLiteral(".") : separator;
 }
 
-void FollowSystemDecimalSeparator() {
+void FollowSystemDecimalSeparator()
+{
     // Cleared by itself when the application object, its parent, goes away.
     static QPointer<TLocaleWatcher> watcher;
     QCoreApplication* application = QCoreApplication::instance();

@@ -21,13 +21,14 @@ namespace {
 class TPointerDrag : public QObject {
 public:
     explicit TPointerDrag(QWidget* window)
-        : QObject(window), FWindow(window),
-          FOffset(QCursor::pos() - window->pos()) {
+        : QObject(window), FWindow(window), FOffset(QCursor::pos() - window->pos())
+    {
         QCoreApplication::instance()->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
         switch (event->type()) {
         case QEvent::MouseMove:
             FollowPointer(static_cast<QMouseEvent*>(event));
@@ -43,7 +44,8 @@ protected:
     }
 
 private:
-    void FollowPointer(const QMouseEvent* event) {
+    void FollowPointer(const QMouseEvent* event)
+    {
         FWindow->move(event->globalPosition().toPoint() - FOffset);
     }
 
@@ -53,7 +55,8 @@ private:
 
 }  // namespace
 
-void TQtDesktop::OpenUrl(const QString& url) {
+void TQtDesktop::OpenUrl(const QString& url)
+{
     // Nothing the browser or the handler lookup reports may reach the user.
     try {
         QDesktopServices::openUrl(QUrl(url));
@@ -61,7 +64,8 @@ void TQtDesktop::OpenUrl(const QString& url) {
     }
 }
 
-void TQtDesktop::StartWindowMove(QWidget* window) {
+void TQtDesktop::StartWindowMove(QWidget* window)
+{
     QWidget* topLevel = window->window();
     QWindow* handle = topLevel->windowHandle();
     if (handle != nullptr && handle->startSystemMove())
@@ -69,18 +73,21 @@ void TQtDesktop::StartWindowMove(QWidget* window) {
     new TPointerDrag(topLevel);
 }
 
-void TQtDesktop::Minimise(QWidget* window) {
+void TQtDesktop::Minimise(QWidget* window)
+{
     // Queued with the window as context: dropped if the window is gone by then.
     QMetaObject::invokeMethod(
         window, [window] { window->showMinimized(); }, Qt::QueuedConnection);
 }
 
-void TQtDesktop::ShowInformation(const QString& text, const QString& caption) {
+void TQtDesktop::ShowInformation(const QString& text, const QString& caption)
+{
     QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok);
     box.exec();
 }
 
-QDate TQtDesktop::Today() const {
+QDate TQtDesktop::Today() const
+{
     return QDate::currentDate();
 }
 

@@ -32,7 +32,7 @@ std::optional<QImage> Decode(const QString& name, const QByteArray& data)
     return image;
 }
 
-} // namespace
+}  // namespace
 
 QImage SkinPicture(const QString& name)
 {
@@ -45,8 +45,7 @@ QImage SkinPicture(const QString& name)
     return *picture;
 }
 
-TImageList SkinImageList(const QString& gridName, const QString& maskName, int width, int height,
-                         int count)
+TImageList SkinImageList(const QString& gridName, const QString& maskName, int width, int height, int count)
 {
     const QImage grid = SkinPicture(gridName);
     const QImage mask = SkinPicture(maskName);
@@ -59,4 +58,4 @@ TImageList SkinImageList(const QString& gridName, const QString& maskName, int w
     return TImageList(width, height, count, grid, mask);
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -20,7 +20,6 @@ QImage SkinPicture(const QString& name);
 // Stops the program like SkinPicture when either picture is missing, cannot be
 // decoded, or is too small to hold `count` cells.
 //   SkinImageList("imglist_top.bmp", "imglist_top_mask.bmp", 30, 30, 4)
-TImageList SkinImageList(const QString& gridName, const QString& maskName, int width, int height,
-                         int count);
+TImageList SkinImageList(const QString& gridName, const QString& maskName, int width, int height, int count);
 
-} // namespace quorvane
+}  // namespace quorvane

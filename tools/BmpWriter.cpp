@@ -30,7 +30,7 @@ bool WriteFile(const QString& path, const QByteArray& bytes)
     return file.write(bytes) == bytes.size();
 }
 
-} // namespace
+}  // namespace
 
 QByteArray DibHeader(int width, int height, int bitsPerPixel, int imageBytes, int paletteSize,
                      int heightFactor)
@@ -41,12 +41,12 @@ QByteArray DibHeader(int width, int height, int bitsPerPixel, int imageBytes, in
     PutS32(out, height * heightFactor);  // positive: rows are stored bottom first
     PutU16(out, 1);                      // planes
     PutU16(out, std::uint16_t(bitsPerPixel));
-    PutU32(out, 0);                      // BI_RGB, no compression
+    PutU32(out, 0);  // BI_RGB, no compression
     PutU32(out, std::uint32_t(imageBytes));
     PutS32(out, PixelsPerMetre);
     PutS32(out, PixelsPerMetre);
     PutU32(out, std::uint32_t(paletteSize));
-    PutU32(out, 0);                      // all palette entries are important
+    PutU32(out, 0);  // all palette entries are important
     return out;
 }
 
@@ -71,24 +71,21 @@ bool WriteBmp32(const QImage& picture, const QString& path)
 {
     const QByteArray rows = Dib32Rows(picture);
     const int offset = FileHeaderSize + InfoHeaderSize;
-    return WriteFile(path, FileHeader(offset + int(rows.size()), offset)
-                               + DibHeader(picture.width(), picture.height(), 32, int(rows.size()), 0)
-                               + rows);
+    return WriteFile(path, FileHeader(offset + int(rows.size()), offset) +
+                               DibHeader(picture.width(), picture.height(), 32, int(rows.size()), 0) + rows);
 }
 
 bool WriteBmp1(const QImage& white, const QString& path)
 {
     const QImage rgb = white.convertToFormat(QImage::Format_RGB32);
-    const QByteArray rows = Dib1Rows(rgb.width(), rgb.height(), [&rgb](int x, int y) {
-        return (rgb.pixel(x, y) & 0xFFFFFF) != 0;
-    });
+    const QByteArray rows = Dib1Rows(rgb.width(), rgb.height(),
+                                     [&rgb](int x, int y) { return (rgb.pixel(x, y) & 0xFFFFFF) != 0; });
     QByteArray palette;
     PutU32(palette, 0x00000000);  // entry 0: black
     PutU32(palette, 0x00FFFFFF);  // entry 1: white
     const int offset = FileHeaderSize + InfoHeaderSize + int(palette.size());
-    return WriteFile(path, FileHeader(offset + int(rows.size()), offset)
-                               + DibHeader(rgb.width(), rgb.height(), 1, int(rows.size()), 2)
-                               + palette + rows);
+    return WriteFile(path, FileHeader(offset + int(rows.size()), offset) +
+                               DibHeader(rgb.width(), rgb.height(), 1, int(rows.size()), 2) + palette + rows);
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -43,4 +43,4 @@ bool WriteBmp32(const QImage& picture, const QString& path);
 // `white` has a non-black pixel (any format).
 bool WriteBmp1(const QImage& white, const QString& path);
 
-} // namespace quorvane
+}  // namespace quorvane

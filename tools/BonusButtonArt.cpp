@@ -97,7 +97,7 @@ void PaintGloss(QPainter& painter)
     painter.fillPath(highlight, shine);
 }
 
-} // namespace
+}  // namespace
 
 QImage DrawBonusButton()
 {
@@ -119,4 +119,4 @@ QImage DrawBonusButton()
     return picture;
 }
 
-} // namespace quorvane
+}  // namespace quorvane

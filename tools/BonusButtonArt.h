@@ -8,4 +8,4 @@ namespace quorvane {
 
 QImage DrawBonusButton();  // 94 x 94, like the salary button
 
-} // namespace quorvane
+}  // namespace quorvane

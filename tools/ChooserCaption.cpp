@@ -11,7 +11,7 @@ namespace {
 constexpr int CaptionTop = 74;
 constexpr int CaptionRows = 12;
 
-} // namespace
+}  // namespace
 
 void PaintChooserCaption(QImage& button, const QString& caption)
 {
@@ -22,4 +22,4 @@ void PaintChooserCaption(QImage& button, const QString& caption)
     text.Paint(button, at, skin::CaptionCyan);
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -9,4 +9,4 @@ namespace quorvane {
 
 void PaintChooserCaption(QImage& button, const QString& caption);
 
-} // namespace quorvane
+}  // namespace quorvane

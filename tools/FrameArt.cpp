@@ -67,28 +67,31 @@ void PaintSweep(QPainter& painter, double footX, double width, int peakAlpha)
 // Soft wave lines running the length of the band.
 void PaintWaves(QPainter& painter)
 {
-    struct TWave { double y; double swing; double phase; double width; int alpha; };
+    struct TWave {
+        double y;
+        double swing;
+        double phase;
+        double width;
+        int alpha;
+    };
     const TWave waves[] = {
-        {78, 16, 0.0, 2.4, 40},
-        {86, 14, 0.9, 1.2, 70},
-        {96, 18, 2.1, 1.6, 46},
-        {58, 12, 3.3, 1.0, 36},
-        {104, 10, 4.2, 3.2, 26},
+        {78, 16, 0.0, 2.4, 40}, {86, 14, 0.9, 1.2, 70},  {96, 18, 2.1, 1.6, 46},
+        {58, 12, 3.3, 1.0, 36}, {104, 10, 4.2, 3.2, 26},
     };
     constexpr int Step = 12;
     for (const TWave& wave : waves) {
         QPainterPath path;
         for (int x = -Step; x <= WindowWidth + Step; x += Step) {
             const double t = x / double(WindowWidth);
-            const double y = wave.y + wave.swing * std::sin(2 * M_PI * 1.3 * t + wave.phase)
-                             + 0.4 * wave.swing * std::sin(2 * M_PI * 3.1 * t + 2 * wave.phase);
+            const double y = wave.y + wave.swing * std::sin(2 * M_PI * 1.3 * t + wave.phase) +
+                             0.4 * wave.swing * std::sin(2 * M_PI * 3.1 * t + 2 * wave.phase);
             if (x == -Step)
                 path.moveTo(x, y);
             else
                 path.lineTo(x, y);
         }
-        painter.strokePath(path, QPen(White(wave.alpha), wave.width, Qt::SolidLine, Qt::RoundCap,
-                                      Qt::RoundJoin));
+        painter.strokePath(path,
+                           QPen(White(wave.alpha), wave.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
 
     // A lighter swell under the lowest waves gives them body.
@@ -147,7 +150,7 @@ void PaintBar(QPainter& painter, int top)
     painter.fillRect(0, top, WindowWidth, 1, QColor(0x3C, 0xB8, 0xF0));
 }
 
-} // namespace
+}  // namespace
 
 QImage DrawTitleBand()
 {
@@ -186,4 +189,4 @@ QImage DrawBottomBar()
     return bar;
 }
 
-} // namespace quorvane
+}  // namespace quorvane

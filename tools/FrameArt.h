@@ -16,4 +16,4 @@ QImage DrawTitleBand();  // 933 x 121
 QImage DrawBody();       // 933 x 462, its last 23 rows a copy of the bottom bar
 QImage DrawBottomBar();  // 933 x 23
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -104,12 +104,9 @@ QImage Dilate(const QImage& coverage)
     return grown;
 }
 
-} // namespace
+}  // namespace
 
-TGlyphStamp::TGlyphStamp(const QString& text, const QFont& font)
-    : TGlyphStamp(text, font, font)
-{
-}
+TGlyphStamp::TGlyphStamp(const QString& text, const QFont& font) : TGlyphStamp(text, font, font) {}
 
 TGlyphStamp::TGlyphStamp(const QString& text, const QFont& font, const QFont& figures)
 {
@@ -146,8 +143,7 @@ TGlyphStamp::TGlyphStamp(const QString& text, const QFont& font, const QFont& fi
 
 QPoint TGlyphStamp::CentredIn(const QRect& box) const
 {
-    return {box.left() + (box.width() - FInk.width()) / 2,
-            box.top() + (box.height() - FInk.height()) / 2};
+    return {box.left() + (box.width() - FInk.width()) / 2, box.top() + (box.height() - FInk.height()) / 2};
 }
 
 void TGlyphStamp::Paint(QImage& target, QPoint inkTopLeft, const QColor& colour) const
@@ -175,4 +171,4 @@ void TGlyphStamp::Composite(QImage& target, QPoint inkTopLeft, const QImage& cov
     painter.drawImage(inkTopLeft - FInk.topLeft(), tinted);
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -41,12 +41,11 @@ public:
     void PaintOutline(QImage& target, QPoint inkTopLeft, const QColor& colour) const;
 
 private:
-    void Composite(QImage& target, QPoint inkTopLeft, const QImage& coverage,
-                   const QColor& colour) const;
+    void Composite(QImage& target, QPoint inkTopLeft, const QImage& coverage, const QColor& colour) const;
 
-    QImage FCoverage;  // Format_Alpha8, the text with a free margin around it
-    QRect FInk;        // bounding box of the visible coverage inside FCoverage
-    int FBaseline = 0; // row of FCoverage the text stands on
+    QImage FCoverage;   // Format_Alpha8, the text with a free margin around it
+    QRect FInk;         // bounding box of the visible coverage inside FCoverage
+    int FBaseline = 0;  // row of FCoverage the text stands on
 };
 
-} // namespace quorvane
+}  // namespace quorvane

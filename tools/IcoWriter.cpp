@@ -20,26 +20,24 @@ QByteArray IconDib(const QImage& image)
 {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     const QByteArray colour = Dib32Rows(argb);
-    const QByteArray mask = Dib1Rows(argb.width(), argb.height(), [&argb](int x, int y) {
-        return qAlpha(argb.pixel(x, y)) < 128;
-    });
-    return DibHeader(argb.width(), argb.height(), 32, int(colour.size() + mask.size()), 0, 2)
-           + colour + mask;
+    const QByteArray mask = Dib1Rows(argb.width(), argb.height(),
+                                     [&argb](int x, int y) { return qAlpha(argb.pixel(x, y)) < 128; });
+    return DibHeader(argb.width(), argb.height(), 32, int(colour.size() + mask.size()), 0, 2) + colour + mask;
 }
 
 void PutEntry(QByteArray& out, int side, int bytes, int offset)
 {
     PutU8(out, std::uint8_t(side >= PngSide ? 0 : side));  // 0 stands for 256
     PutU8(out, std::uint8_t(side >= PngSide ? 0 : side));
-    PutU8(out, 0);   // no palette
-    PutU8(out, 0);   // reserved
-    PutU16(out, 1);  // colour planes
-    PutU16(out, 32); // bits per pixel
+    PutU8(out, 0);    // no palette
+    PutU8(out, 0);    // reserved
+    PutU16(out, 1);   // colour planes
+    PutU16(out, 32);  // bits per pixel
     PutU32(out, std::uint32_t(bytes));
     PutU32(out, std::uint32_t(offset));
 }
 
-} // namespace
+}  // namespace
 
 bool WriteIco(const std::vector<QImage>& images, const QByteArray& png256, const QString& path)
 {
@@ -65,4 +63,4 @@ bool WriteIco(const std::vector<QImage>& images, const QByteArray& png256, const
     return file.write(out) == out.size();
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -16,4 +16,4 @@ namespace quorvane {
 // if there is one (empty otherwise).
 bool WriteIco(const std::vector<QImage>& images, const QByteArray& png256, const QString& path);
 
-} // namespace quorvane
+}  // namespace quorvane

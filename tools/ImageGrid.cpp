@@ -25,4 +25,4 @@ QImage OpaqueMask(QSize size)
     return mask;
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -21,4 +21,4 @@ QImage ComposeGrid(const std::vector<QImage>& images);
 // background through; so a fully opaque mask is all black.
 QImage OpaqueMask(QSize size);
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -30,8 +30,8 @@ std::vector<unsigned char> Compress(const QImage& rgb, const TJpegSettings& sett
     cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, settings.Quality, TRUE);  // TRUE: 8-bit tables, i.e. baseline
-    cinfo.dct_method = JDCT_ISLOW;                      // the exact integer DCT, same on every CPU
-    cinfo.optimize_coding = TRUE;                       // smaller files, still baseline
+    cinfo.dct_method = JDCT_ISLOW;                     // the exact integer DCT, same on every CPU
+    cinfo.optimize_coding = TRUE;                      // smaller files, still baseline
     if (settings.FullChroma) {
         for (int c = 0; c < 3; ++c) {
             cinfo.comp_info[c].h_samp_factor = 1;
@@ -52,7 +52,7 @@ std::vector<unsigned char> Compress(const QImage& rgb, const TJpegSettings& sett
     return bytes;
 }
 
-} // namespace
+}  // namespace
 
 bool WriteJpeg(const QImage& picture, const QString& path, const TJpegSettings& settings)
 {
@@ -61,8 +61,8 @@ bool WriteJpeg(const QImage& picture, const QString& path, const TJpegSettings& 
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    return file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()))
-           == qint64(bytes.size());
+    return file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) ==
+           qint64(bytes.size());
 }
 
-} // namespace quorvane
+}  // namespace quorvane

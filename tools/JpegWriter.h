@@ -18,4 +18,4 @@ struct TJpegSettings {
 // Writes `picture` (any format; alpha is dropped) as an 8-bit YCbCr baseline JPEG.
 bool WriteJpeg(const QImage& picture, const QString& path, const TJpegSettings& settings = {});
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -30,4 +30,4 @@ inline void PutS32(QByteArray& out, std::int32_t value)
     PutU32(out, std::uint32_t(value));
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -19,14 +19,12 @@ struct TButtonPalette {
 
 const TButtonPalette Gold{
     QColor(0xFF, 0xF6, 0x83), QColor(0xED, 0xCB, 0x50), QColor(0xDD, 0xB8, 0x29),
-    QColor(0xC9, 0xA3, 0x2E), QColor(0x8A, 0x68, 0x0C),
-    QColor(0x76, 0x55, 0x04),
+    QColor(0xC9, 0xA3, 0x2E), QColor(0x8A, 0x68, 0x0C), QColor(0x76, 0x55, 0x04),
 };
 
 const TButtonPalette Orange{
     QColor(0xFF, 0xE3, 0x82), QColor(0xEF, 0xB0, 0x4F), QColor(0xDE, 0x9A, 0x2B),
-    QColor(0xCE, 0x8A, 0x30), QColor(0x93, 0x55, 0x0E),
-    QColor(0x55, 0x41, 0x06),
+    QColor(0xCE, 0x8A, 0x30), QColor(0x93, 0x55, 0x0E), QColor(0x55, 0x41, 0x06),
 };
 
 // The caption's ink: about 29 x 14 pixels, on columns 21 to 50 and rows 8 to 21.
@@ -64,7 +62,7 @@ void PaintBody(QPainter& painter, const TButtonPalette& palette)
     painter.strokePath(shape, QPen(QBrush(rim), 1.0));
 }
 
-} // namespace
+}  // namespace
 
 QImage DrawPanelButton(const QString& caption, bool pressed)
 {
@@ -81,4 +79,4 @@ QImage DrawPanelButton(const QString& caption, bool pressed)
     return picture;
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -12,4 +12,4 @@ constexpr int PanelButtonHeight = 29;
 
 QImage DrawPanelButton(const QString& caption, bool pressed);
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -96,7 +96,7 @@ void PaintGloss(QPainter& painter)
     painter.fillPath(highlight, shine);
 }
 
-} // namespace
+}  // namespace
 
 QImage DrawSalaryButton(const QImage& titleBand)
 {
@@ -118,4 +118,4 @@ QImage DrawSalaryButton(const QImage& titleBand)
     return picture;
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -12,4 +12,4 @@ constexpr QPoint SalaryButtonPlace(4, 26);  // where the main window puts the bu
 
 QImage DrawSalaryButton(const QImage& titleBand);
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -14,4 +14,4 @@ constexpr std::array<int, 7> IconSides{256, 128, 96, 48, 32, 24, 16};
 // One square image of the seal, `side` pixels, straight (not premultiplied) ARGB.
 QImage DrawSealIcon(int side);
 
-} // namespace quorvane
+}  // namespace quorvane

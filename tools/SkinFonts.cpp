@@ -38,15 +38,36 @@ QFont MakeFont(const char* family, int pixelSize, bool bold, THinting hinting)
     return font;
 }
 
-} // namespace
+}  // namespace
 
-QFont PanelButtonFont() { return MakeFont(SongFace, 14, true, THinting::Full); }
-QFont ChooserCaptionFont() { return MakeFont(SongFace, 12, true, THinting::Full); }
-QFont RosetteFont() { return MakeFont(SongFace, 28, true, THinting::Full); }
-QFont YenFont() { return MakeFont(SansFace, 40, true, THinting::Full); }
-QFont TableHeaderFont() { return MakeFont(SongFace, 15, true, THinting::Full); }
-QFont TableTextFont() { return MakeFont(SongFace, 12, false, THinting::Vertical); }
-QFont TableFiguresFont() { return MakeFont(SerifFace, 13, false, THinting::Full); }
+QFont PanelButtonFont()
+{
+    return MakeFont(SongFace, 14, true, THinting::Full);
+}
+QFont ChooserCaptionFont()
+{
+    return MakeFont(SongFace, 12, true, THinting::Full);
+}
+QFont RosetteFont()
+{
+    return MakeFont(SongFace, 28, true, THinting::Full);
+}
+QFont YenFont()
+{
+    return MakeFont(SansFace, 40, true, THinting::Full);
+}
+QFont TableHeaderFont()
+{
+    return MakeFont(SongFace, 15, true, THinting::Full);
+}
+QFont TableTextFont()
+{
+    return MakeFont(SongFace, 12, false, THinting::Vertical);
+}
+QFont TableFiguresFont()
+{
+    return MakeFont(SerifFace, 13, false, THinting::Full);
+}
 
 void RequireSkinFonts()
 {
@@ -55,4 +76,4 @@ void RequireSkinFonts()
     MakeFont(SerifFace, 12, false, THinting::Full);
 }
 
-} // namespace quorvane
+}  // namespace quorvane

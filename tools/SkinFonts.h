@@ -25,4 +25,4 @@ QFont TableFiguresFont();
 // message on stderr if one is missing: a fallback face must never reach a picture.
 void RequireSkinFonts();
 
-} // namespace quorvane
+}  // namespace quorvane

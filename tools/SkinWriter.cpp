@@ -22,7 +22,7 @@ void Check(bool written, const QString& name)
     }
 }
 
-} // namespace
+}  // namespace
 
 void TSkinWriter::Jpeg(const QString& name, const QImage& picture, const TJpegSettings& settings)
 {
@@ -54,4 +54,4 @@ void TSkinWriter::Ico(const QString& name, const std::vector<QImage>& images, co
     Check(WriteIco(images, png256, Path(name)), name);
 }
 
-} // namespace quorvane
+}  // namespace quorvane

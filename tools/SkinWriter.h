@@ -30,4 +30,4 @@ private:
     QDir FFolder;
 };
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -64,7 +64,7 @@ void PaintRow(QImage& picture, int row, const QFont& font, const QFont& figures)
     }
 }
 
-} // namespace
+}  // namespace
 
 QImage DrawTaxTable()
 {
@@ -79,4 +79,4 @@ QImage DrawTaxTable()
     return picture;
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -10,4 +10,4 @@ constexpr int TaxTableHeight = 219;
 
 QImage DrawTaxTable();
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -48,7 +48,7 @@ void PaintOutline(QImage& picture, bool rightColumn)
         painter.fillRect(TopButtonSide - 1, 0, 1, TopButtonSide, skin::Outline);
 }
 
-} // namespace
+}  // namespace
 
 QImage DrawCloseButton(bool hover)
 {
@@ -84,4 +84,4 @@ QImage DrawMiniButton(bool hover)
     return picture;
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -12,4 +12,4 @@ constexpr int TopButtonSide = 30;
 QImage DrawCloseButton(bool hover);
 QImage DrawMiniButton(bool hover);
 
-} // namespace quorvane
+}  // namespace quorvane

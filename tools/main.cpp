@@ -34,8 +34,8 @@ void WriteMainWindow(TSkinWriter& out)
     out.Jpeg(QStringLiteral("bonus.jpg"), DrawBonusButton());
 
     // The layout's own pictures of the small buttons are the list's normal looks.
-    const std::vector<QImage> top{DrawCloseButton(false), DrawCloseButton(true),
-                                  DrawMiniButton(false), DrawMiniButton(true)};
+    const std::vector<QImage> top{DrawCloseButton(false), DrawCloseButton(true), DrawMiniButton(false),
+                                  DrawMiniButton(true)};
     out.Jpeg(QStringLiteral("close.jpg"), top[0]);
     out.Jpeg(QStringLiteral("mini.jpg"), top[2]);
     out.ImageList(QStringLiteral("imglist_top"), top);
@@ -70,9 +70,9 @@ void WriteIcons(TSkinWriter& out)
     out.Ico(QStringLiteral("app.ico"), icons, png256);
 }
 
-} // namespace
+}  // namespace
 
-} // namespace quorvane
+}  // namespace quorvane
 
 int main(int argc, char* argv[])
 {

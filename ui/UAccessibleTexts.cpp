@@ -5,6 +5,8 @@
 namespace quorvane {
 
 namespace {
+// Tables are aligned by column; keep them so.
+// clang-format off
 
 const std::vector<TAccessibleText> SalaryTexts = {
     // control             name                          description
@@ -64,9 +66,11 @@ QString Words(QWidget* panel, const TSpokenText& spoken) {
     return spoken.Text != nullptr ? QString::fromUtf8(spoken.Text) : QString();
 }
 
+// clang-format on
 }  // namespace
 
-void ApplyAccessibleTexts(QWidget* panel, const std::vector<TAccessibleText>& table) {
+void ApplyAccessibleTexts(QWidget* panel, const std::vector<TAccessibleText>& table)
+{
     for (const TAccessibleText& row : table) {
         auto* control = panel->findChild<QWidget*>(QLatin1String(row.Control));
         if (control == nullptr)
@@ -81,7 +85,13 @@ void ApplyAccessibleTexts(QWidget* panel, const std::vector<TAccessibleText>& ta
     }
 }
 
-const std::vector<TAccessibleText>& SalaryAccessibleTexts() { return SalaryTexts; }
-const std::vector<TAccessibleText>& BonusAccessibleTexts() { return BonusTexts; }
+const std::vector<TAccessibleText>& SalaryAccessibleTexts()
+{
+    return SalaryTexts;
+}
+const std::vector<TAccessibleText>& BonusAccessibleTexts()
+{
+    return BonusTexts;
+}
 
 }  // namespace quorvane

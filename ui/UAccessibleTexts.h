@@ -18,9 +18,18 @@ struct TSpokenText {
     const char* Text = nullptr;     // UTF-8, for controls without a caption label
 };
 
-constexpr TSpokenText FromCaption(const char* caption) { return {caption, nullptr}; }
-constexpr TSpokenText OwnText(const char* text) { return {nullptr, text}; }
-constexpr TSpokenText Nothing() { return {}; }
+constexpr TSpokenText FromCaption(const char* caption)
+{
+    return {caption, nullptr};
+}
+constexpr TSpokenText OwnText(const char* text)
+{
+    return {nullptr, text};
+}
+constexpr TSpokenText Nothing()
+{
+    return {};
+}
 
 // Everything said about one control. Nothing as the name means the control
 // speaks for itself: a label is then read by the text it currently shows.

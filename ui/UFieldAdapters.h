@@ -35,12 +35,11 @@ private:
 };
 
 // Reads one field into `value` through the shared amount reader.
-inline void ReadField(QLineEdit* edit, QLabel* message, int& errorFlag, double& value,
-                      double defaultValue)
+inline void ReadField(QLineEdit* edit, QLabel* message, int& errorFlag, double& value, double defaultValue)
 {
     TEditField field(edit);
     TLabelMessage label(message);
     TUtils::ReadAmount(field, label, errorFlag, value, defaultValue);
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -28,12 +28,14 @@ const char* const NewVersionCaption = "提示";
 // -------------------------------------------------------------------------------
 
 // Result, message and formula labels are sized to their text.
-void ShowText(QLabel* label, const std::string& text) {
+void ShowText(QLabel* label, const std::string& text)
+{
     SetSizedText(label, QString::fromStdString(text));
 }
 
 // What a rejected amount shows, as the amount reader shows it.
-void ShowInvalidAmount(QLineEdit* field, QLabel* message) {
+void ShowInvalidAmount(QLineEdit* field, QLabel* message)
+{
     ShowText(message, InvalidAmountMessage);
     field->selectAll();
     field->setFocus();
@@ -44,7 +46,8 @@ void ShowInvalidAmount(QLineEdit* field, QLabel* message) {
 class TFixedHeightItems : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
         return {QStyledItemDelegate::sizeHint(option, index).width(), ItemHeight};
     }
 
@@ -54,20 +57,23 @@ private:
 
 // A date as "yy-mm-dd": the year modulo 100 and plain hyphens, whatever the
 // regional date format; two such texts sort by their characters.
-std::string DateText(int year, int month, int day) {
+std::string DateText(int year, int month, int day)
+{
     char text[16];
     std::snprintf(text, sizeof text, "%02d-%02d-%02d", (year % 100 + 100) % 100, month, day);
     return text;
 }
 
-bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+bool IsEnterKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 }  // namespace
 
 TFrmGZ::TFrmGZ(QWidget* owner, TDesktop& desktop)
-    : QWidget(owner),
-      ImgListBtn(PanelButtonLooks()),
-      FDesktop(desktop) {
+    : QWidget(owner), ImgListBtn(PanelButtonLooks()), FDesktop(desktop)
+{
     // The panel is built at start-up, before any amount is read or shown.
     FollowSystemDecimalSeparator();
     CreateControls();
@@ -80,7 +86,8 @@ TFrmGZ::TFrmGZ(QWidget* owner, TDesktop& desktop)
 }
 
 // Created in the layout's order, so that later controls lie above earlier ones.
-void TFrmGZ::CreateControls() {
+void TFrmGZ::CreateControls()
+{
     setObjectName(QStringLiteral("FrmGZ"));
     StaticText12 = NewLabel(this, "StaticText12");
     StaticText1 = NewLabel(this, "StaticText1");
@@ -116,12 +123,14 @@ void TFrmGZ::CreateControls() {
     lblCalc3 = NewLabel(this, "lblCalc3");
 }
 
-void TFrmGZ::ApplyLayout() {
+void TFrmGZ::ApplyLayout()
+{
     resize(GZDesignWidth, GZDesignHeight);  // the host area resizes it in use
     ApplyPanelLayout(this, GZLayout());
 }
 
-void TFrmGZ::FillPointList() {
+void TFrmGZ::FillPointList()
+{
     CmbPoint->setEditable(false);  // the user chooses, never types
     CmbPoint->setItemDelegate(new TFixedHeightItems(CmbPoint));
     for (const char* item : GZPointItems())
@@ -129,7 +138,8 @@ void TFrmGZ::FillPointList() {
     CmbPoint->setCurrentIndex(0);
 }
 
-void TFrmGZ::ConnectHandlers() {
+void TFrmGZ::ConnectHandlers()
+{
     connect(BtnCalc, &TImage::OnClick, this, &TFrmGZ::BtnCalcClick);
     connect(BtnReset, &TImage::OnClick, this, &TFrmGZ::BtnResetClick);
     connect(BtnAntiTax, &TImage::OnClick, this, &TFrmGZ::BtnAntiTaxClick);
@@ -149,7 +159,8 @@ void TFrmGZ::ConnectHandlers() {
 // The labels' texts are those of a calculation without tax due, separator
 // included, so that a label reads the same after clearing as after such a
 // calculation.
-void TFrmGZ::ClearResults() {
+void TFrmGZ::ClearResults()
+{
     for (QLabel* label : {lblMsg_1, lblMsg_2, lblMsg_3, lblMsg_4, lblCalc1, lblCalc2, lblCalc3})
         ShowText(label, "");
     const std::string zero = TUtils::FormatAmount(0);
@@ -158,25 +169,27 @@ void TFrmGZ::ClearResults() {
     ShowText(LblDeduct, zero);
 }
 
-void TFrmGZ::ShowFormula() {
+void TFrmGZ::ShowFormula()
+{
     const std::array<std::string, 3> lines = FormulaLines();
     ShowText(lblCalc1, lines[0]);
     ShowText(lblCalc2, lines[1]);
     ShowText(lblCalc3, lines[2]);
 }
 
-void TFrmGZ::CheckNewVersion() {
+void TFrmGZ::CheckNewVersion()
+{
     const QDate today = FDesktop.Today();
     if (DateText(today.year(), today.month(), today.day()) <=
         DateText(NewVersionYear, NewVersionMonth, NewVersionDay))
         return;
-    FDesktop.ShowInformation(QString::fromUtf8(NewVersionText),
-                             QString::fromUtf8(NewVersionCaption));
+    FDesktop.ShowInformation(QString::fromUtf8(NewVersionText), QString::fromUtf8(NewVersionCaption));
     FDesktop.OpenUrl(QString::fromUtf8(HomePageUrl));
 }
 
 // Calculate.
-void TFrmGZ::BtnCalcClick(QObject*) {
+void TFrmGZ::BtnCalcClick(QObject*)
+{
     ClearResults();
     int errorFlag = 0;
     ReadField(txtIncome, lblMsg_1, errorFlag, FIncome, -1);
@@ -196,7 +209,8 @@ void TFrmGZ::BtnCalcClick(QObject*) {
 }
 
 // Reset: the calculation state is left alone.
-void TFrmGZ::BtnResetClick(QObject*) {
+void TFrmGZ::BtnResetClick(QObject*)
+{
     txtIncome->clear();
     txtSafe->clear();
     CmbPoint->setCurrentIndex(0);
@@ -208,7 +222,8 @@ void TFrmGZ::BtnResetClick(QObject*) {
 
 // Reverse from a tax amount. The insurance is read first, so a bad insurance
 // text is reported even when the tax field is empty too.
-void TFrmGZ::BtnAntiTaxClick(QObject* sender) {
+void TFrmGZ::BtnAntiTaxClick(QObject* sender)
+{
     ClearResults();
     int errorFlag = 0;
     ReadField(txtSafe, lblMsg_2, errorFlag, FSafe, 0);
@@ -220,7 +235,8 @@ void TFrmGZ::BtnAntiTaxClick(QObject* sender) {
 }
 
 // Reverse from an after-tax salary; here the after-tax field is read first.
-void TFrmGZ::BtnAntiAfterTaxClick(QObject* sender) {
+void TFrmGZ::BtnAntiAfterTaxClick(QObject* sender)
+{
     ClearResults();
     int errorFlag = 0;
     ReadField(TxtAfterTax, lblMsg_4, errorFlag, FAfterTax, -1);
@@ -232,53 +248,63 @@ void TFrmGZ::BtnAntiAfterTaxClick(QObject* sender) {
 }
 
 // The key goes on to the field whatever happens here.
-void TFrmGZ::txtIncomeKeyDown(QObject* sender, int key, Qt::KeyboardModifiers) {
+void TFrmGZ::txtIncomeKeyDown(QObject* sender, int key, Qt::KeyboardModifiers)
+{
     if (IsEnterKey(key))
         BtnCalcClick(sender);
 }
 
-void TFrmGZ::BtnCalcMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+void TFrmGZ::BtnCalcMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
+{
     ShowListImage(BtnCalc, &ImgListBtn, CalcPressedLook);
 }
 
-void TFrmGZ::BtnCalcMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+void TFrmGZ::BtnCalcMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
+{
     ShowListImage(BtnCalc, &ImgListBtn, CalcRestingLook);
 }
 
-void TFrmGZ::BtnResetMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+void TFrmGZ::BtnResetMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
+{
     ShowListImage(BtnReset, &ImgListBtn, ResetPressedLook);
 }
 
-void TFrmGZ::BtnResetMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+void TFrmGZ::BtnResetMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
+{
     ShowListImage(BtnReset, &ImgListBtn, ResetRestingLook);
 }
 
-void TFrmGZ::BtnAntiTaxMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+void TFrmGZ::BtnAntiTaxMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
+{
     ShowListImage(BtnAntiTax, &ImgListBtn, ReversePressedLook);
 }
 
-void TFrmGZ::BtnAntiTaxMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+void TFrmGZ::BtnAntiTaxMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
+{
     ShowListImage(BtnAntiTax, &ImgListBtn, ReverseRestingLook);
 }
 
-void TFrmGZ::BtnAntiAfterTaxMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers,
-                                      QPoint) {
+void TFrmGZ::BtnAntiAfterTaxMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
+{
     ShowListImage(BtnAntiAfterTax, &ImgListBtn, ReversePressedLook);
 }
 
-void TFrmGZ::BtnAntiAfterTaxMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+void TFrmGZ::BtnAntiAfterTaxMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
+{
     ShowListImage(BtnAntiAfterTax, &ImgListBtn, ReverseRestingLook);
 }
 
 // Only the panel's own showing counts: the window system's show events (the
 // window coming back from the task bar) leave the focus where it was.
-void TFrmGZ::showEvent(QShowEvent* event) {
+void TFrmGZ::showEvent(QShowEvent* event)
+{
     QWidget::showEvent(event);
     if (!event->spontaneous() && isVisible())
         txtIncome->setFocus();
 }
 
-bool TFrmGZ::eventFilter(QObject* watched, QEvent* event) {
+bool TFrmGZ::eventFilter(QObject* watched, QEvent* event)
+{
     if ((watched == txtIncome || watched == txtSafe) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         txtIncomeKeyDown(watched, key->key(), key->modifiers());
@@ -286,9 +312,13 @@ bool TFrmGZ::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TFrmGZ::TakeChosenPoint() { TakePoint(CmbPoint->currentText().toStdString()); }
+void TFrmGZ::TakeChosenPoint()
+{
+    TakePoint(CmbPoint->currentText().toStdString());
+}
 
-void TFrmGZ::ShowResults() {
+void TFrmGZ::ShowResults()
+{
     const TSalaryTexts texts = ResultTexts();
     ShowText(LblTaxableIncome, texts.TaxableIncome);
     ShowText(LblRate, texts.Rate);
@@ -302,7 +332,8 @@ void TFrmGZ::ShowResults() {
 // overwrites the reverse's input with the forward result. A salary too large
 // for any field (no text) is reported on the input like any unreadable amount.
 void TFrmGZ::CalculateFromPreTax(const std::optional<std::string>& preTaxText, QLineEdit* input,
-                                 QLabel* message, QObject* sender) {
+                                 QLabel* message, QObject* sender)
+{
     if (!preTaxText) {
         ShowInvalidAmount(input, message);
         return;

@@ -48,22 +48,17 @@ public:
     void BtnAntiTaxClick(QObject* sender);
     void BtnAntiAfterTaxClick(QObject* sender);
     void txtIncomeKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift);
-    void BtnCalcMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                          QPoint pos);
-    void BtnCalcMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                        QPoint pos);
-    void BtnResetMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                           QPoint pos);
-    void BtnResetMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                         QPoint pos);
-    void BtnAntiTaxMouseDown(QObject* sender, Qt::MouseButton button,
-                             Qt::KeyboardModifiers shift, QPoint pos);
-    void BtnAntiTaxMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                           QPoint pos);
-    void BtnAntiAfterTaxMouseDown(QObject* sender, Qt::MouseButton button,
-                                  Qt::KeyboardModifiers shift, QPoint pos);
-    void BtnAntiAfterTaxMouseUp(QObject* sender, Qt::MouseButton button,
-                                Qt::KeyboardModifiers shift, QPoint pos);
+    void BtnCalcMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    void BtnCalcMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    void BtnResetMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    void BtnResetMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    void BtnAntiTaxMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                             QPoint pos);
+    void BtnAntiTaxMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    void BtnAntiAfterTaxMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                                  QPoint pos);
+    void BtnAntiAfterTaxMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                                QPoint pos);
 
 protected:
     // The panel becoming visible puts the focus into txtIncome.
@@ -78,8 +73,8 @@ private:
     void ConnectHandlers();
     void TakeChosenPoint();
     void ShowResults();
-    void CalculateFromPreTax(const std::optional<std::string>& preTaxText, QLineEdit* input,
-                             QLabel* message, QObject* sender);
+    void CalculateFromPreTax(const std::optional<std::string>& preTaxText, QLineEdit* input, QLabel* message,
+                             QObject* sender);
 
     // The controls of the layout; Qt's parent chain owns them.
     QLabel* StaticText12 = nullptr;

@@ -3,6 +3,8 @@
 namespace quorvane {
 
 namespace {
+// Tables are aligned by column; keep them so.
+// clang-format off
 
 using S = TLayoutSizing;
 using C = TLayoutColour;
@@ -73,9 +75,16 @@ const std::vector<const char*> TabOrder = {"txtIncome", "txtSafe", "TxtTax", "Tx
 
 const std::vector<const char*> PointItems = {"3500", "4800"};
 
+// clang-format on
 }  // namespace
 
-TPanelLayout GZLayout() { return {TextControls, Pictures, TabOrder}; }
-const std::vector<const char*>& GZPointItems() { return PointItems; }
+TPanelLayout GZLayout()
+{
+    return {TextControls, Pictures, TabOrder};
+}
+const std::vector<const char*>& GZPointItems()
+{
+    return PointItems;
+}
 
 }  // namespace quorvane

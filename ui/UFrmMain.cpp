@@ -21,23 +21,39 @@ TFrmNian* FrmNian = nullptr;
 namespace {
 
 // ---- The window's look: its fonts, colours and texts. ------------------------
-QFont FontA() { return LayoutFont(QStringLiteral("MS Sans Serif"), 11, false); }  // the window
-QFont FontB() { return LayoutFont(QStringLiteral("MS Sans Serif"), 11, true); }   // LblTitle
-QFont FontC() { return LayoutFont(QStringLiteral("MS Sans Serif"), 13, false); }  // LblCopy
-QFont FontD() { return LayoutFont(QStringLiteral("宋体"), 16, false); }           // LblHome
+QFont FontA()
+{
+    return LayoutFont(QStringLiteral("MS Sans Serif"), 11, false);
+}  // the window
+QFont FontB()
+{
+    return LayoutFont(QStringLiteral("MS Sans Serif"), 11, true);
+}  // LblTitle
+QFont FontC()
+{
+    return LayoutFont(QStringLiteral("MS Sans Serif"), 13, false);
+}  // LblCopy
+QFont FontD()
+{
+    return LayoutFont(QStringLiteral("宋体"), 16, false);
+}  // LblHome
 
 const QColor TitleColour(0xFF, 0xFF, 0xFF);
 const QColor CopyColour(0xFF, 0xFF, 0xFF);
 const QColor HomeColour(0xFF, 0x00, 0x00);
 const QColor PanelColour(0xFF, 0xFF, 0xFF);
 
-QString TitleText() { return QStringLiteral("Quorvane"); }
-QString CopyText() {
+QString TitleText()
+{
+    return QStringLiteral("Quorvane");
+}
+QString CopyText()
+{
     return QStringLiteral("Quorvane v2.0  ") + QString::fromUtf8(ContactText);
 }
-QString HomeText() {
-    return QStringLiteral("Quorvane  ") + QString::fromUtf8(HomePageText) +
-           QStringLiteral("  官方网站");
+QString HomeText()
+{
+    return QStringLiteral("Quorvane  ") + QString::fromUtf8(HomePageText) + QStringLiteral("  官方网站");
 }
 
 // The looks in ImgListTop.
@@ -48,19 +64,22 @@ constexpr int MiniHoverLook = 3;
 // -------------------------------------------------------------------------------
 
 template <class TControl>
-TControl* NewControl(QWidget* parent, const char* name) {
+TControl* NewControl(QWidget* parent, const char* name)
+{
     auto* control = new TControl(parent);
     control->setObjectName(QLatin1String(name));
     return control;
 }
 
-void SetTextColour(QWidget* control, const QColor& colour) {
+void SetTextColour(QWidget* control, const QColor& colour)
+{
     QPalette palette = control->palette();
     palette.setColor(QPalette::WindowText, colour);
     control->setPalette(palette);
 }
 
-void SetFillColour(QWidget* control, const QColor& colour) {
+void SetFillColour(QWidget* control, const QColor& colour)
+{
     QPalette palette = control->palette();
     palette.setColor(QPalette::Window, colour);
     control->setPalette(palette);
@@ -69,17 +88,20 @@ void SetFillColour(QWidget* control, const QColor& colour) {
 
 // Nothing in this window can be resized, so filling the parent is done once,
 // when a host or panel is put in place.
-void FillParent(QWidget* control) {
+void FillParent(QWidget* control)
+{
     control->setGeometry(control->parentWidget()->rect());
 }
 
-void ShowHost(QWidget* chosen, QWidget* other) {
+void ShowHost(QWidget* chosen, QWidget* other)
+{
     FillParent(chosen);
     chosen->show();
     other->hide();
 }
 
-void PutInHost(QWidget* panel, QWidget* host) {
+void PutInHost(QWidget* panel, QWidget* host)
+{
     panel->setParent(host);  // hides it: shown again once in place
     FillParent(panel);
     panel->show();
@@ -87,7 +109,8 @@ void PutInHost(QWidget* panel, QWidget* host) {
 
 }  // namespace
 
-QIcon ApplicationIcon() {
+QIcon ApplicationIcon()
+{
     QIcon icon;
     for (int size : {16, 24, 32, 48, 96, 128, 256})
         icon.addPixmap(QPixmap::fromImage(SkinPicture(QStringLiteral("icon_%1.png").arg(size))));
@@ -96,9 +119,10 @@ QIcon ApplicationIcon() {
 
 TFrmMain::TFrmMain(TDesktop& desktop, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      ImgListTop(SkinImageList(QStringLiteral("imglist_top.bmp"),
-                               QStringLiteral("imglist_top_mask.bmp"), 30, 30, 4)),
-      FDesktop(desktop) {
+      ImgListTop(SkinImageList(QStringLiteral("imglist_top.bmp"), QStringLiteral("imglist_top_mask.bmp"), 30,
+                               30, 4)),
+      FDesktop(desktop)
+{
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("FrmMain"));
     setWindowIcon(ApplicationIcon());
@@ -107,12 +131,13 @@ TFrmMain::TFrmMain(TDesktop& desktop, QWidget* parent)
     ApplyLook();
     PlaceControls();
     ConnectHandlers();
-    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                             screen()->availableGeometry()).topLeft());
+    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry())
+             .topLeft());
     FormCreate(this);
 }
 
-TFrmMain::~TFrmMain() {
+TFrmMain::~TFrmMain()
+{
     if (FrmGZ != nullptr && isAncestorOf(FrmGZ))
         FrmGZ = nullptr;
     if (FrmNian != nullptr && isAncestorOf(FrmNian))
@@ -123,7 +148,8 @@ TFrmMain::~TFrmMain() {
 
 // Siblings paint in the order they are created, each over the ones before,
 // and Panel1 comes last so that it lies above every picture and label.
-void TFrmMain::CreateControls() {
+void TFrmMain::CreateControls()
+{
     Image2 = NewControl<TImage>(this, "Image2");
     Image4 = NewControl<TImage>(this, "Image4");
     Image1 = NewControl<TImage>(this, "Image1");
@@ -140,7 +166,8 @@ void TFrmMain::CreateControls() {
     panelNian = NewControl<QWidget>(Panel1, "panelNian");
 }
 
-void TFrmMain::ApplyLook() {
+void TFrmMain::ApplyLook()
+{
     // The button face, though pictures cover it everywhere. A background role
     // of Button would be inherited by every child, and with it ButtonText.
     QPalette face = palette();
@@ -181,7 +208,8 @@ void TFrmMain::ApplyLook() {
     BtnNian->setAccessibleName(QStringLiteral("年终奖"));
 }
 
-void TFrmMain::PlaceControls() {
+void TFrmMain::PlaceControls()
+{
     // Image2 and Image4 are docked to the top and bottom edges at full width,
     // and Image1 fills the band between them.
     Image2->SetStretch(true);
@@ -212,7 +240,8 @@ void TFrmMain::PlaceControls() {
     Panel1->setGeometry(8, 124, 913, 425);
 }
 
-void TFrmMain::ConnectHandlers() {
+void TFrmMain::ConnectHandlers()
+{
     connect(Image2, &TImage::OnMouseDown, this, &TFrmMain::Image2MouseDown);
     connect(LblTitle, &TLabel::OnMouseDown, this, &TFrmMain::Image2MouseDown);
     connect(BtnClose, &TImage::OnClick, this, &TFrmMain::BtnCloseClick);
@@ -227,57 +256,70 @@ void TFrmMain::ConnectHandlers() {
     connect(LblCopy, &TLabel::OnClick, this, &TFrmMain::LblCopyClick);
 }
 
-void TFrmMain::FormCreate(QObject*) {
+void TFrmMain::FormCreate(QObject*)
+{
     ShowSalaryPanel();
 }
 
-void TFrmMain::Image2MouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+void TFrmMain::Image2MouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
+{
     FDesktop.StartWindowMove(this);
 }
 
-void TFrmMain::BtnCloseClick(QObject*) {
+void TFrmMain::BtnCloseClick(QObject*)
+{
     close();
 }
 
-void TFrmMain::BtnCloseMouseMove(QObject*, Qt::KeyboardModifiers, QPoint) {
+void TFrmMain::BtnCloseMouseMove(QObject*, Qt::KeyboardModifiers, QPoint)
+{
     ShowListImage(BtnClose, &ImgListTop, CloseHoverLook);
 }
 
-void TFrmMain::BtnCloseMouseLeave(QObject*) {
+void TFrmMain::BtnCloseMouseLeave(QObject*)
+{
     ShowListImage(BtnClose, &ImgListTop, CloseNormalLook);
 }
 
-void TFrmMain::BtnMiniClick(QObject*) {
+void TFrmMain::BtnMiniClick(QObject*)
+{
     FDesktop.Minimise(this);
 }
 
-void TFrmMain::BtnMiniMouseMove(QObject*, Qt::KeyboardModifiers, QPoint) {
+void TFrmMain::BtnMiniMouseMove(QObject*, Qt::KeyboardModifiers, QPoint)
+{
     ShowListImage(BtnMini, &ImgListTop, MiniHoverLook);
 }
 
-void TFrmMain::BtnMiniMouseLeave(QObject*) {
+void TFrmMain::BtnMiniMouseLeave(QObject*)
+{
     ShowListImage(BtnMini, &ImgListTop, MiniNormalLook);
 }
 
-void TFrmMain::BtnGZClick(QObject*) {
+void TFrmMain::BtnGZClick(QObject*)
+{
     ShowSalaryPanel();
 }
 
-void TFrmMain::BtnNianClick(QObject*) {
+void TFrmMain::BtnNianClick(QObject*)
+{
     ShowBonusPanel();
 }
 
-void TFrmMain::LblHomeClick(QObject*) {
+void TFrmMain::LblHomeClick(QObject*)
+{
     OpenHomePage();
 }
 
-void TFrmMain::LblCopyClick(QObject*) {
+void TFrmMain::LblCopyClick(QObject*)
+{
     OpenHomePage();
 }
 
 // A panel is created the first time it is chosen, with this window as its
 // owner; afterwards choosing it only swaps the hosts, so it keeps its texts.
-void TFrmMain::ShowSalaryPanel() {
+void TFrmMain::ShowSalaryPanel()
+{
     ShowHost(panelGZ, panelNian);
     if (FrmGZ == nullptr) {
         FrmGZ = new TFrmGZ(this, FDesktop);
@@ -285,7 +327,8 @@ void TFrmMain::ShowSalaryPanel() {
     }
 }
 
-void TFrmMain::ShowBonusPanel() {
+void TFrmMain::ShowBonusPanel()
+{
     ShowHost(panelNian, panelGZ);
     if (FrmNian == nullptr) {
         FrmNian = new TFrmNian(this);
@@ -293,7 +336,8 @@ void TFrmMain::ShowBonusPanel() {
     }
 }
 
-void TFrmMain::OpenHomePage() {
+void TFrmMain::OpenHomePage()
+{
     FDesktop.OpenUrl(QString::fromUtf8(HomePageUrl));
 }
 

@@ -29,8 +29,7 @@ public:
     // Event handlers. Each receives its sender; the button, shift state and
     // position are received as the events deliver them and ignored.
     void FormCreate(QObject* sender);
-    void Image2MouseDown(QObject* sender, Qt::MouseButton button,
-                         Qt::KeyboardModifiers shift, QPoint pos);
+    void Image2MouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
     void BtnCloseClick(QObject* sender);
     void BtnCloseMouseMove(QObject* sender, Qt::KeyboardModifiers shift, QPoint pos);
     void BtnCloseMouseLeave(QObject* sender);

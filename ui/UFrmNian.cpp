@@ -18,15 +18,20 @@ namespace {
 constexpr double RequiredAmount = -1;
 
 // Key code 13: the main Enter key and the one on the numeric pad alike.
-bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+bool IsEnterKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
-QString FromCore(const std::string& text) { return QString::fromStdString(text); }
+QString FromCore(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 }  // namespace
 
-TFrmNian::TFrmNian(QWidget* owner)
-    : QWidget(owner),
-      ImgListBtn(PanelButtonLooks()) {
+TFrmNian::TFrmNian(QWidget* owner) : QWidget(owner), ImgListBtn(PanelButtonLooks())
+{
     setObjectName(QStringLiteral("FrmNian"));
     // Design size only: the main window's host area resizes the panel.
     resize(NianDesignWidth, NianDesignHeight);
@@ -39,7 +44,8 @@ TFrmNian::TFrmNian(QWidget* owner)
 }
 
 // Created in the layout's order, which is also the order they paint in.
-void TFrmNian::CreateControls() {
+void TFrmNian::CreateControls()
+{
     BtnCalc = NewControl<TImage>(this, "BtnCalc");
     BtnReset = NewControl<TImage>(this, "BtnReset");
     BtnAnti = NewControl<TImage>(this, "BtnAnti");
@@ -65,11 +71,13 @@ void TFrmNian::CreateControls() {
     StaticText4 = NewLabel(this, "StaticText4");
 }
 
-void TFrmNian::ApplyLayout() {
+void TFrmNian::ApplyLayout()
+{
     ApplyPanelLayout(this, NianLayout());
 }
 
-void TFrmNian::ConnectHandlers() {
+void TFrmNian::ConnectHandlers()
+{
     connect(BtnCalc, &TImage::OnClick, this, &TFrmNian::BtnCalcClick);
     connect(BtnCalc, &TImage::OnMouseDown, this, &TFrmNian::BtnCalcMouseDown);
     connect(BtnCalc, &TImage::OnMouseUp, this, &TFrmNian::BtnCalcMouseUp);
@@ -84,7 +92,8 @@ void TFrmNian::ConnectHandlers() {
     TxtIncomeTaxed->installEventFilter(this);
 }
 
-bool TFrmNian::eventFilter(QObject* watched, QEvent* event) {
+bool TFrmNian::eventFilter(QObject* watched, QEvent* event)
+{
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (watched == txtIncome)
@@ -96,7 +105,8 @@ bool TFrmNian::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TFrmNian::showEvent(QShowEvent* event) {
+void TFrmNian::showEvent(QShowEvent* event)
+{
     QWidget::showEvent(event);
     // The window system's own show events (a window restored from the taskbar)
     // are not the panel being chosen, and the focus stays where it was.
@@ -104,7 +114,8 @@ void TFrmNian::showEvent(QShowEvent* event) {
         txtIncome->setFocus();
 }
 
-void TFrmNian::ClearResults() {
+void TFrmNian::ClearResults()
+{
     SetSizedText(LblMsg_1, QString());
     SetSizedText(LblMsg_2, QString());
     SetSizedText(lblCalc1, QString());
@@ -114,7 +125,8 @@ void TFrmNian::ClearResults() {
     SetSizedText(LblDeduct, QString::fromLatin1(NianZeroAmount));
 }
 
-void TFrmNian::ShowResults() {
+void TFrmNian::ShowResults()
+{
     const TBonusTexts texts = ResultTexts();
     SetSizedText(LblAverage, FromCore(texts.Average));
     SetSizedText(LblRate, FromCore(texts.Rate));
@@ -123,14 +135,16 @@ void TFrmNian::ShowResults() {
     TxtIncomeTaxed->setText(FromCore(texts.IncomeTaxed));
 }
 
-void TFrmNian::ShowFormula() {
+void TFrmNian::ShowFormula()
+{
     const std::array<std::string, 2> lines = FormulaLines();
     SetSizedText(lblCalc1, FromCore(lines[0]));
     SetSizedText(lblCalc2, FromCore(lines[1]));
 }
 
 // Calculate.
-void TFrmNian::BtnCalcClick(QObject*) {
+void TFrmNian::BtnCalcClick(QObject*)
+{
     ClearResults();
     int errorFlag = 0;
     // A refused bonus leaves FIncome, and so the whole state, as it was.
@@ -146,7 +160,8 @@ void TFrmNian::BtnCalcClick(QObject*) {
 }
 
 // Reset.
-void TFrmNian::BtnResetClick(QObject*) {
+void TFrmNian::BtnResetClick(QObject*)
+{
     txtIncome->clear();
     txtTax->clear();
     TxtIncomeTaxed->clear();
@@ -156,7 +171,8 @@ void TFrmNian::BtnResetClick(QObject*) {
 
 // Reverse. Nothing is cleared before the reading, so a refused after-tax
 // amount leaves the last results and messages standing beside its message.
-void TFrmNian::BtnAntiClick(QObject* sender) {
+void TFrmNian::BtnAntiClick(QObject* sender)
+{
     const QString typed = TxtIncomeTaxed->text();
     int errorFlag = 0;
     double afterTax = 0;
@@ -175,46 +191,55 @@ void TFrmNian::BtnAntiClick(QObject* sender) {
 
 // An after-tax amount whose bonus the bonus field could not hold is refused
 // like an unreadable one: its message, its text as typed, selected, focused.
-void TFrmNian::RejectAfterTax(const QString& typed) {
+void TFrmNian::RejectAfterTax(const QString& typed)
+{
     TxtIncomeTaxed->setText(typed);
     SetSizedText(LblMsg_2, QString::fromUtf8(InvalidAmountMessage));
     TxtIncomeTaxed->selectAll();
     TxtIncomeTaxed->setFocus();
 }
 
-void TFrmNian::txtIncomeKeyDown(QObject* sender, int key, Qt::KeyboardModifiers) {
+void TFrmNian::txtIncomeKeyDown(QObject* sender, int key, Qt::KeyboardModifiers)
+{
     if (IsEnterKey(key))
         BtnCalcClick(sender);
 }
 
-void TFrmNian::TxtIncomeTaxedKeyDown(QObject* sender, int key, Qt::KeyboardModifiers) {
+void TFrmNian::TxtIncomeTaxedKeyDown(QObject* sender, int key, Qt::KeyboardModifiers)
+{
     if (IsEnterKey(key))
         BtnAntiClick(sender);
 }
 
 // The pressed look stays while a left click's action runs: the click comes
 // before the release.
-void TFrmNian::BtnCalcMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+void TFrmNian::BtnCalcMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
+{
     ShowListImage(BtnCalc, &ImgListBtn, CalcPressedLook);
 }
 
-void TFrmNian::BtnCalcMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+void TFrmNian::BtnCalcMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
+{
     ShowListImage(BtnCalc, &ImgListBtn, CalcRestingLook);
 }
 
-void TFrmNian::BtnResetMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+void TFrmNian::BtnResetMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
+{
     ShowListImage(BtnReset, &ImgListBtn, ResetPressedLook);
 }
 
-void TFrmNian::BtnResetMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+void TFrmNian::BtnResetMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
+{
     ShowListImage(BtnReset, &ImgListBtn, ResetRestingLook);
 }
 
-void TFrmNian::BtnAntiMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+void TFrmNian::BtnAntiMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
+{
     ShowListImage(BtnAnti, &ImgListBtn, ReversePressedLook);
 }
 
-void TFrmNian::BtnAntiMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+void TFrmNian::BtnAntiMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
+{
     ShowListImage(BtnAnti, &ImgListBtn, ReverseRestingLook);
 }
 

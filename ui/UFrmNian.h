@@ -30,18 +30,12 @@ public:
     void BtnAntiClick(QObject* sender);
     void txtIncomeKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift);
     void TxtIncomeTaxedKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift);
-    void BtnCalcMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                          QPoint pos);
-    void BtnCalcMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                        QPoint pos);
-    void BtnResetMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                           QPoint pos);
-    void BtnResetMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                         QPoint pos);
-    void BtnAntiMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                          QPoint pos);
-    void BtnAntiMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                        QPoint pos);
+    void BtnCalcMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    void BtnCalcMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    void BtnResetMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    void BtnResetMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    void BtnAntiMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    void BtnAntiMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
 
     // Result labels back to their zero texts; messages and explanation lines blank.
     void ClearResults();

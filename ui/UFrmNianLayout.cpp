@@ -3,6 +3,8 @@
 namespace quorvane {
 
 namespace {
+// Tables are aligned by column; keep them so.
+// clang-format off
 
 using S = TLayoutSizing;
 using C = TLayoutColour;
@@ -58,8 +60,12 @@ const std::vector<TLayoutText> TextControls = {
 
 const std::vector<const char*> TabOrder = {"txtIncome", "txtTax", "TxtIncomeTaxed"};
 
+// clang-format on
 }  // namespace
 
-TPanelLayout NianLayout() { return {TextControls, Pictures, TabOrder}; }
+TPanelLayout NianLayout()
+{
+    return {TextControls, Pictures, TabOrder};
+}
 
 }  // namespace quorvane

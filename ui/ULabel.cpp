@@ -4,17 +4,20 @@
 
 namespace quorvane {
 
-TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+TLabel::TLabel(QWidget* parent) : QLabel(parent)
+{
     // Texts come from the build settings too: never read them as markup.
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void TLabel::mousePressEvent(QMouseEvent* event) {
+void TLabel::mousePressEvent(QMouseEvent* event)
+{
     emit OnMouseDown(this, event->button(), event->modifiers(), event->position().toPoint());
 }
 
-void TLabel::mouseReleaseEvent(QMouseEvent* event) {
+void TLabel::mouseReleaseEvent(QMouseEvent* event)
+{
     // The press grabbed the mouse, so the release arrives here wherever it
     // happens; only one over the label completes a click.
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))

@@ -14,8 +14,8 @@ public:
 
 signals:
     void OnClick(quorvane::TLabel* sender);
-    void OnMouseDown(quorvane::TLabel* sender, Qt::MouseButton button,
-                     Qt::KeyboardModifiers shift, QPoint pos);
+    void OnMouseDown(quorvane::TLabel* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                     QPoint pos);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

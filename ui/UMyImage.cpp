@@ -45,4 +45,4 @@ void ShowListImage(TImage* image, const TImageList* list, int index)
     image->SetPicture(bitmap);
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -34,4 +34,4 @@ private:
 //   ShowListImage(BtnClose, &ImgListTop, 4)  -> BtnClose shows nothing
 void ShowListImage(TImage* image, const TImageList* list, int index);
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -11,12 +11,17 @@ namespace quorvane {
 
 namespace {
 
-QColor LayoutColour(TLayoutColour colour) {
+QColor LayoutColour(TLayoutColour colour)
+{
     switch (colour) {
-    case TLayoutColour::WindowText: return {};
-    case TLayoutColour::Red: return {0xFF, 0x00, 0x00};
-    case TLayoutColour::Blue: return {0x00, 0x00, 0xFF};
-    case TLayoutColour::Maroon: return {0x80, 0x00, 0x00};
+    case TLayoutColour::WindowText:
+        return {};
+    case TLayoutColour::Red:
+        return {0xFF, 0x00, 0x00};
+    case TLayoutColour::Blue:
+        return {0x00, 0x00, 0xFF};
+    case TLayoutColour::Maroon:
+        return {0x80, 0x00, 0x00};
     }
     return {};
 }
@@ -24,7 +29,8 @@ QColor LayoutColour(TLayoutColour colour) {
 const QColor PanelBackground{0xFF, 0xFF, 0xFF};
 
 // Labels, edit fields and the list draw their text in different palette roles.
-void SetTextColour(QWidget* control, const QColor& colour) {
+void SetTextColour(QWidget* control, const QColor& colour)
+{
     if (!colour.isValid())
         return;  // the system's window-text colour
     QPalette palette = control->palette();
@@ -34,10 +40,10 @@ void SetTextColour(QWidget* control, const QColor& colour) {
     control->setPalette(palette);
 }
 
-void ApplyTextLayout(QWidget* control, const TLayoutText& layout) {
+void ApplyTextLayout(QWidget* control, const TLayoutText& layout)
+{
     control->setGeometry(layout.Left, layout.Top, layout.Width, layout.Height);
-    control->setFont(LayoutFont(QString::fromUtf8(layout.Font.Face), layout.Font.Pixels,
-                                layout.Font.Bold));
+    control->setFont(LayoutFont(QString::fromUtf8(layout.Font.Face), layout.Font.Pixels, layout.Font.Bold));
     SetTextColour(control, LayoutColour(layout.Colour));
     auto* label = qobject_cast<QLabel*>(control);
     if (label == nullptr)
@@ -50,7 +56,8 @@ void ApplyTextLayout(QWidget* control, const TLayoutText& layout) {
         label->adjustSize();
 }
 
-void ApplyPictureLayout(TImage* image, const TLayoutPicture& layout) {
+void ApplyPictureLayout(TImage* image, const TLayoutPicture& layout)
+{
     image->setGeometry(layout.Left, layout.Top, layout.Width, layout.Height);
     image->SetAutoSize(layout.SizedToPicture);
     image->SetPicture(SkinPicture(QString::fromLatin1(layout.Picture)));
@@ -58,23 +65,27 @@ void ApplyPictureLayout(TImage* image, const TLayoutPicture& layout) {
 
 }  // namespace
 
-TImageList PanelButtonLooks() {
-    return SkinImageList(QStringLiteral("imglist_btn.bmp"), QStringLiteral("imglist_btn_mask.bmp"),
-                         75, 29, 6);
+TImageList PanelButtonLooks()
+{
+    return SkinImageList(QStringLiteral("imglist_btn.bmp"), QStringLiteral("imglist_btn_mask.bmp"), 75, 29,
+                         6);
 }
 
-QLabel* NewLabel(QWidget* parent, const char* name) {
+QLabel* NewLabel(QWidget* parent, const char* name)
+{
     auto* label = NewControl<QLabel>(parent, name);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
 
-void SetSizedText(QLabel* label, const QString& text) {
+void SetSizedText(QLabel* label, const QString& text)
+{
     label->setText(text);
     label->adjustSize();
 }
 
-void ApplyPanelLayout(QWidget* panel, const TPanelLayout& layout) {
+void ApplyPanelLayout(QWidget* panel, const TPanelLayout& layout)
+{
     // Its own role too: a host panel would otherwise paint it in its own grey.
     QPalette background = panel->palette();
     background.setColor(QPalette::Window, PanelBackground);

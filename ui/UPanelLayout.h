@@ -61,7 +61,8 @@ inline constexpr int ReversePressedLook = 5;
 TImageList PanelButtonLooks();
 
 template <class TControl>
-TControl* NewControl(QWidget* parent, const char* name) {
+TControl* NewControl(QWidget* parent, const char* name)
+{
     auto* control = new TControl(parent);
     control->setObjectName(QLatin1String(name));
     return control;

@@ -9,7 +9,8 @@
 
 #include <memory>
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QApplication app(argc, argv);
     // Screen readers then announce the picture buttons as buttons they can press.
     quorvane::InstallAccessibleControls();

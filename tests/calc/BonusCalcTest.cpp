@@ -53,17 +53,24 @@ TEST_P(BonusForward, ShowsEveryText)
 INSTANTIATE_TEST_SUITE_P(
     Examples, BonusForward,
     ::testing::Values(
-        ForwardCase{"TenPercent", "24000", {"2000.00", "10 %", "105.00", "2295.00", "21705.00"},
+        ForwardCase{"TenPercent",
+                    "24000",
+                    {"2000.00", "10 %", "105.00", "2295.00", "21705.00"},
                     {"= 24000.00 /  12  = 2000.00", "= 24000.00 * 10 % － 105 = 2295.00"}},
-        ForwardCase{"AverageOnFirstBound", "18000", {"1500.00", "3 %", "0.00", "540.00", "17460.00"},
+        ForwardCase{"AverageOnFirstBound",
+                    "18000",
+                    {"1500.00", "3 %", "0.00", "540.00", "17460.00"},
                     {"= 18000.00 /  12  = 1500.00", "= 18000.00 * 3 % － 0 = 540.00"}},
-        ForwardCase{"AverageAboveFirstBound", "18012",
+        ForwardCase{"AverageAboveFirstBound",
+                    "18012",
                     {"1501.00", "10 %", "105.00", "1696.20", "16315.80"},
                     {"= 18012.00 /  12  = 1501.00", "= 18012.00 * 10 % － 105 = 1696.20"}},
-        ForwardCase{"AverageOnSixthBound", "960000",
+        ForwardCase{"AverageOnSixthBound",
+                    "960000",
                     {"80000.00", "35 %", "5505.00", "330495.00", "629505.00"},
                     {"= 960000.00 /  12  = 80000.00", "= 960000.00 * 35 % － 5505 = 330495.00"}},
-        ForwardCase{"AverageAboveSixthBound", "960012",
+        ForwardCase{"AverageAboveSixthBound",
+                    "960012",
                     {"80001.00", "45 %", "13505.00", "418500.40", "541511.60"},
                     {"= 960012.00 /  12  = 80001.00", "= 960012.00 * 45 % － 13505 = 418500.40"}},
         ForwardCase{"Zero", "0", {"0.00", "3 %", "0.00", "0.00", "0.00"}, {"", ""}}),
@@ -93,13 +100,12 @@ TEST_P(BonusReverse, ForwardPassGivesBackTheTypedAmount)
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, BonusReverse,
-    ::testing::Values(
-        ReverseCase{"FirstBound", 17460, "18000.00", "18000", "540.00"},
-        ReverseCase{"TenPercent", 20000, "22105.56", "22105.56", "2105.56"},
-        ReverseCase{"ThirtyPercent", 400000, "567492.86", "567492.86", "167492.86"},
-        // The monthly after-tax bounds would choose 10 % and land the forward pass in 20 %.
-        ReverseCase{"MonthlyBoundsWouldMiss", 49000, "60556.25", "60556.25", "11556.25"},
-        ReverseCase{"Zero", 0, "0.00", "0", "0.00"}),
+    ::testing::Values(ReverseCase{"FirstBound", 17460, "18000.00", "18000", "540.00"},
+                      ReverseCase{"TenPercent", 20000, "22105.56", "22105.56", "2105.56"},
+                      ReverseCase{"ThirtyPercent", 400000, "567492.86", "567492.86", "167492.86"},
+                      // The monthly after-tax bounds would choose 10 % and land the forward pass in 20 %.
+                      ReverseCase{"MonthlyBoundsWouldMiss", 49000, "60556.25", "60556.25", "11556.25"},
+                      ReverseCase{"Zero", 0, "0.00", "0", "0.00"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every after-tax amount in cents near each bracket's ends, and a coarse spread
@@ -131,8 +137,8 @@ TEST(BonusReverse, EveryAmountAroundTheBoundsComesBack)
         ASSERT_TRUE(text.has_value()) << amount;
         Calculate(calc, *text);
         if (calc.ResultTexts().IncomeTaxed != TUtils::FormatAmount(amount) && ++failures < 10)
-            ADD_FAILURE() << "typed " << TUtils::FormatAmount(amount) << ", bonus " << *text
-                          << ", after tax " << calc.ResultTexts().IncomeTaxed;
+            ADD_FAILURE() << "typed " << TUtils::FormatAmount(amount) << ", bonus " << *text << ", after tax "
+                          << calc.ResultTexts().IncomeTaxed;
     }
     EXPECT_EQ(failures, 0);
 }
@@ -153,5 +159,5 @@ TEST(BonusReverse, OverflowIsReported)
     EXPECT_TRUE(calc.Reverse(1e300).has_value());
 }
 
-} // namespace
-} // namespace quorvane
+}  // namespace
+}  // namespace quorvane

@@ -39,4 +39,4 @@ public:
     ~SeparatorScope() { SetDecimalSeparator("."); }
 };
 
-} // namespace quorvane::test
+}  // namespace quorvane::test

@@ -17,7 +17,10 @@ namespace {
 
 using test::SeparatorScope;
 
-std::string RowName(const char* name) { return name; }
+std::string RowName(const char* name)
+{
+    return name;
+}
 
 // ---- ParseNumber ----------------------------------------------------------
 
@@ -43,34 +46,23 @@ TEST_P(ParseNumberTest, ReadsTheSyntax)
 INSTANTIATE_TEST_SUITE_P(
     Syntax, ParseNumberTest,
     ::testing::Values(
-        ParseCase{"Integer", "3500", true, 3500},
-        ParseCase{"BlanksAround", "  12 ", true, 12},
-        ParseCase{"PlusSign", "+5", true, 5},
-        ParseCase{"LeadingZeros", "0007.10", true, 7.1L},
-        ParseCase{"SeparatorAlone", ".", true, 0},
-        ParseCase{"SignedSeparatorAlone", "-.", true, 0},
-        ParseCase{"PlusSeparator", "+.", true, 0},
-        ParseCase{"SeparatorWithExponent", ".e5", true, 0},
+        ParseCase{"Integer", "3500", true, 3500}, ParseCase{"BlanksAround", "  12 ", true, 12},
+        ParseCase{"PlusSign", "+5", true, 5}, ParseCase{"LeadingZeros", "0007.10", true, 7.1L},
+        ParseCase{"SeparatorAlone", ".", true, 0}, ParseCase{"SignedSeparatorAlone", "-.", true, 0},
+        ParseCase{"PlusSeparator", "+.", true, 0}, ParseCase{"SeparatorWithExponent", ".e5", true, 0},
         ParseCase{"ExponentWithoutDigits", "1e", true, 1},
         ParseCase{"ExponentSignWithoutDigits", "1e+", true, 1},
-        ParseCase{"ExponentLeadingZeros", "1E0000001", true, 10},
-        ParseCase{"Exponent", "1.5E3", true, 1500},
+        ParseCase{"ExponentLeadingZeros", "1E0000001", true, 10}, ParseCase{"Exponent", "1.5E3", true, 1500},
         ParseCase{"NegativeExponent", "25e-2", true, 0.25L},
         ParseCase{"TinyUnderflowsToZero", "1e-4999", true, 0},
-        ParseCase{"NegativeExponentDigitLeftOver", "1e-5000", false, 0},
-        ParseCase{"Empty", "", false, 0},
-        ParseCase{"OnlyBlanks", "   ", false, 0},
-        ParseCase{"SignAlone", "-", false, 0},
-        ParseCase{"BlankInside", " 1 2", false, 0},
-        ParseCase{"Comma", "1,000", false, 0},
-        ParseCase{"TwoSeparators", "1.2.3", false, 0},
-        ParseCase{"Hex", "0x10", false, 0},
-        ParseCase{"Tab", "\t7", false, 0},
-        ParseCase{"FullWidthDigit", "\xEF\xBC\x91", false, 0},
+        ParseCase{"NegativeExponentDigitLeftOver", "1e-5000", false, 0}, ParseCase{"Empty", "", false, 0},
+        ParseCase{"OnlyBlanks", "   ", false, 0}, ParseCase{"SignAlone", "-", false, 0},
+        ParseCase{"BlankInside", " 1 2", false, 0}, ParseCase{"Comma", "1,000", false, 0},
+        ParseCase{"TwoSeparators", "1.2.3", false, 0}, ParseCase{"Hex", "0x10", false, 0},
+        ParseCase{"Tab", "\t7", false, 0}, ParseCase{"FullWidthDigit", "\xEF\xBC\x91", false, 0},
         ParseCase{"ExponentDigitLeftOver", "1E5000", false, 0},
         ParseCase{"BeyondExtendedRange", "1E4999", false, 0},
-        ParseCase{"SignInsideExponentOnly", "1e--5", false, 0},
-        ParseCase{"Letter", "12a", false, 0}),
+        ParseCase{"SignInsideExponentOnly", "1e--5", false, 0}, ParseCase{"Letter", "12a", false, 0}),
     [](const auto& info) { return RowName(info.param.name); });
 
 TEST(ParseNumber, DigitsAccumulateExactlyToNineteen)
@@ -92,7 +84,7 @@ TEST(ParseNumber, ExponentReadingStopsAtFiveHundred)
 
 TEST(ParseNumber, VeryLongTextsFailOrReadWithoutCrashing)
 {
-    EXPECT_FALSE(ParseNumber(std::string(6000, '9')).has_value());   // overflows the accumulator
+    EXPECT_FALSE(ParseNumber(std::string(6000, '9')).has_value());    // overflows the accumulator
     EXPECT_EQ(*ParseNumber("0." + std::string(6000, '0') + "1"), 0);  // underflows
     EXPECT_EQ(*ParseNumber(std::string(6000, ' ') + "1"), 1);
 }
@@ -114,23 +106,19 @@ TEST_P(FormatGeneralTest, RendersFifteenSignificantDigits)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, FormatGeneralTest,
-    ::testing::Values(
-        FormatCase{"Zero", 0, "0"},
-        FormatCase{"NegativeZero", -0.0L, "0"},
-        FormatCase{"TwoThirds", 2.0 / 3, "0.666666666666667"},
-        FormatCase{"OnePlusTwoTenths", 0.1 + 0.2, "0.3"},
-        FormatCase{"FifteenDigitInteger", 123456789012345, "123456789012345"},
-        FormatCase{"SixteenDigitInteger", 1234567890123456, "1.23456789012346E15"},
-        FormatCase{"RoundsUpIntoExponentForm", 999999999999999.9, "1E15"},
-        FormatCase{"TenThousandth", 0.0001, "0.0001"},
-        FormatCase{"HundredThousandth", 0.00001, "1E-5"},
-        FormatCase{"SmallWithDigits", 0.000015, "1.5E-5"},
-        FormatCase{"Negative", -5.5, "-5.5"},
-        FormatCase{"Threshold", 3500, "3500"},
-        FormatCase{"Cents", 1000.25, "1000.25"},
-        FormatCase{"ReverseTax", 3533.3333333333335, "3533.33333333333"},
-        FormatCase{"Large", 1.23456789012346e17, "1.23456789012346E17"},
-        FormatCase{"DoubleMax", std::numeric_limits<double>::max(), "1.79769313486232E308"}),
+    ::testing::Values(FormatCase{"Zero", 0, "0"}, FormatCase{"NegativeZero", -0.0L, "0"},
+                      FormatCase{"TwoThirds", 2.0 / 3, "0.666666666666667"},
+                      FormatCase{"OnePlusTwoTenths", 0.1 + 0.2, "0.3"},
+                      FormatCase{"FifteenDigitInteger", 123456789012345, "123456789012345"},
+                      FormatCase{"SixteenDigitInteger", 1234567890123456, "1.23456789012346E15"},
+                      FormatCase{"RoundsUpIntoExponentForm", 999999999999999.9, "1E15"},
+                      FormatCase{"TenThousandth", 0.0001, "0.0001"},
+                      FormatCase{"HundredThousandth", 0.00001, "1E-5"},
+                      FormatCase{"SmallWithDigits", 0.000015, "1.5E-5"}, FormatCase{"Negative", -5.5, "-5.5"},
+                      FormatCase{"Threshold", 3500, "3500"}, FormatCase{"Cents", 1000.25, "1000.25"},
+                      FormatCase{"ReverseTax", 3533.3333333333335, "3533.33333333333"},
+                      FormatCase{"Large", 1.23456789012346e17, "1.23456789012346E17"},
+                      FormatCase{"DoubleMax", std::numeric_limits<double>::max(), "1.79769313486232E308"}),
     [](const auto& info) { return RowName(info.param.name); });
 
 class FormatAmountTest : public ::testing::TestWithParam<FormatCase> {};
@@ -143,29 +131,24 @@ TEST_P(FormatAmountTest, RendersTwoDecimals)
 INSTANTIATE_TEST_SUITE_P(
     Values, FormatAmountTest,
     ::testing::Values(
-        FormatCase{"Zero", 0, "0.00"},
-        FormatCase{"NegativeZero", -0.0L, "0.00"},
-        FormatCase{"HalfCentUp", 0.125, "0.13"},
-        FormatCase{"NegativeHalfCentAway", -0.125, "-0.13"},
-        FormatCase{"NegativeHalfCent", -0.005, "-0.01"},
-        FormatCase{"NegativeRoundsToZero", -0.004, "0.00"},
+        FormatCase{"Zero", 0, "0.00"}, FormatCase{"NegativeZero", -0.0L, "0.00"},
+        FormatCase{"HalfCentUp", 0.125, "0.13"}, FormatCase{"NegativeHalfCentAway", -0.125, "-0.13"},
+        FormatCase{"NegativeHalfCent", -0.005, "-0.01"}, FormatCase{"NegativeRoundsToZero", -0.004, "0.00"},
         FormatCase{"DoubleBelowHalf", 2.675, "2.67"},
         FormatCase{"DoubleBelowHalfLarge", 99999.995, "99999.99"},
         FormatCase{"DoubleAboveHalf", 1234.565, "1234.57"},
         FormatCase{"NoThousandsSeparator", 1234567.89, "1234567.89"},
-        FormatCase{"SmallFraction", 0.05, "0.05"},
-        FormatCase{"CarryIntoNewDigit", 999.996, "1000.00"},
+        FormatCase{"SmallFraction", 0.05, "0.05"}, FormatCase{"CarryIntoNewDigit", 999.996, "1000.00"},
         FormatCase{"EighteenDigitsStayFixed", 123456789012345678.0, "123456789012345680.00"},
-        FormatCase{"ExponentForm", 1e18, "1E18"},
-        FormatCase{"ExponentFormLarger", 1e20, "1E20"},
+        FormatCase{"ExponentForm", 1e18, "1E18"}, FormatCase{"ExponentFormLarger", 1e20, "1E20"},
         FormatCase{"Tax", 545, "545.00"}),
     [](const auto& info) { return RowName(info.param.name); });
 
 TEST(FormatRate, ShowsEveryRateOfTheTableWithoutNoise)
 {
     const std::pair<double, const char*> rates[] = {
-        {0.03, "3 %"},  {0.1, "10 %"}, {0.2, "20 %"},  {0.25, "25 %"},
-        {0.3, "30 %"},  {0.35, "35 %"}, {0.45, "45 %"}, {0, "0 %"},
+        {0.03, "3 %"}, {0.1, "10 %"},  {0.2, "20 %"},  {0.25, "25 %"},
+        {0.3, "30 %"}, {0.35, "35 %"}, {0.45, "45 %"}, {0, "0 %"},
     };
     for (const auto& [rate, text] : rates)
         EXPECT_EQ(TUtils::FormatRate(rate), text) << rate;
@@ -188,18 +171,15 @@ TEST_P(RoundAmountTest, RoundsTheFifteenDigitDecimalHalfAway)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, RoundAmountTest,
-    ::testing::Values(
-        RoundCase{"HalfBelowInBinary", 2.675, 2.68},
-        RoundCase{"OnePointZeroZeroFive", 1.005, 1.01},
-        RoundCase{"ZeroPointTwoEightFive", 0.285, 0.29},
-        RoundCase{"CarryToWhole", 99999.995, 100000},
-        RoundCase{"NoiseBelowFifteenDigits", 0.1049999999999999, 0.11},
-        RoundCase{"Zero", 0, 0},
-        RoundCase{"BelowHalfCent", 0.004, 0},
-        RoundCase{"HalfCent", 0.005, 0.01},
-        RoundCase{"ReverseResult", 3533.3333333333335, 3533.33},
-        RoundCase{"KeepsFifteenDigitsAbove1e15", 1234567890123456789.0, 1.23456789012346e18},
-        RoundCase{"Negative", -1.505, -1.51}),
+    ::testing::Values(RoundCase{"HalfBelowInBinary", 2.675, 2.68},
+                      RoundCase{"OnePointZeroZeroFive", 1.005, 1.01},
+                      RoundCase{"ZeroPointTwoEightFive", 0.285, 0.29},
+                      RoundCase{"CarryToWhole", 99999.995, 100000},
+                      RoundCase{"NoiseBelowFifteenDigits", 0.1049999999999999, 0.11}, RoundCase{"Zero", 0, 0},
+                      RoundCase{"BelowHalfCent", 0.004, 0}, RoundCase{"HalfCent", 0.005, 0.01},
+                      RoundCase{"ReverseResult", 3533.3333333333335, 3533.33},
+                      RoundCase{"KeepsFifteenDigitsAbove1e15", 1234567890123456789.0, 1.23456789012346e18},
+                      RoundCase{"Negative", -1.505, -1.51}),
     [](const auto& info) { return RowName(info.param.name); });
 
 TEST(RoundAmount, IsInfiniteWhereFifteenDigitsLeaveTheDoubleRange)
@@ -224,13 +204,16 @@ TEST(DecimalSeparator, CommaIsReadAndWrittenAndFullStopRefused)
 TEST(DecimalSeparator, MultiByteCharacterWorks)
 {
     SeparatorScope arabic("\xD9\xAB");  // U+066B ARABIC DECIMAL SEPARATOR
-    EXPECT_EQ(*ParseNumber("2\xD9\xAB" "5"), 2.5L);
-    EXPECT_EQ(TUtils::FormatAmount(2.5), "2\xD9\xAB" "50");
+    EXPECT_EQ(*ParseNumber("2\xD9\xAB"
+                           "5"),
+              2.5L);
+    EXPECT_EQ(TUtils::FormatAmount(2.5), "2\xD9\xAB"
+                                         "50");
     EXPECT_EQ(TUtils::RoundAmount(2, 1.005), 1.01);
 }
 
-} // namespace
-} // namespace quorvane
+}  // namespace
+}  // namespace quorvane
 
 namespace quorvane {
 namespace {
@@ -291,8 +274,8 @@ TEST(FormatGeneral, RendersExtendedDenormals)
     EXPECT_NEAR(static_cast<double>(*back / *tiny), 1.0, 1e-9) << text;
 }
 
-} // namespace
-} // namespace quorvane
+}  // namespace
+}  // namespace quorvane
 
 namespace quorvane {
 namespace {
@@ -320,9 +303,8 @@ TEST(RoundAmount, ShortWayAgreesWithTheChainOfTexts)
         values.push_back(std::nextafter(halfCent, 1e300));
         values.push_back(-halfCent);
     }
-    for (double special : {0.0, -0.0, 2.675, 1.005, 0.285, 99999.995, 0.1049999999999999,
-                           9999999999999999.0, 1e16, 1e-13, 1.5e-14, 4.9e-324,
-                           1.7976931348623157e308}) {
+    for (double special : {0.0, -0.0, 2.675, 1.005, 0.285, 99999.995, 0.1049999999999999, 9999999999999999.0,
+                           1e16, 1e-13, 1.5e-14, 4.9e-324, 1.7976931348623157e308}) {
         values.push_back(special);
     }
     for (double value : values) {
@@ -330,12 +312,11 @@ TEST(RoundAmount, ShortWayAgreesWithTheChainOfTexts)
             const double shortWay = TUtils::RoundAmount(decimals, value);
             const double texts = RoundAmountThroughTexts(decimals, value);
             ASSERT_TRUE(shortWay == texts || (std::isinf(shortWay) && std::isinf(texts)))
-                << std::hexfloat << value << " at " << decimals << ": " << shortWay << " vs "
-                << texts;
+                << std::hexfloat << value << " at " << decimals << ": " << shortWay << " vs " << texts;
             ASSERT_EQ(std::signbit(shortWay), std::signbit(texts)) << std::hexfloat << value;
         }
     }
 }
 
-} // namespace
-} // namespace quorvane
+}  // namespace
+}  // namespace quorvane

@@ -41,25 +41,18 @@ TEST_P(ReadAmountGood, StoresTheValueAndRewritesTheField)
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReadAmountGood,
     ::testing::Values(
-        GoodRead{"Plain", "1234.5", -1, 1234.5, "1234.5"},
-        GoodRead{"Blanks", "  12 ", -1, 12, "12"},
-        GoodRead{"PlusSign", "+5", -1, 5, "5"},
-        GoodRead{"LeadingZeros", "0007.10", -1, 7.1, "7.1"},
-        GoodRead{"RoundsToWhole", "5.999", -1, 6, "6"},
-        GoodRead{"HalfCentUp", "0.005", -1, 0.01, "0.01"},
+        GoodRead{"Plain", "1234.5", -1, 1234.5, "1234.5"}, GoodRead{"Blanks", "  12 ", -1, 12, "12"},
+        GoodRead{"PlusSign", "+5", -1, 5, "5"}, GoodRead{"LeadingZeros", "0007.10", -1, 7.1, "7.1"},
+        GoodRead{"RoundsToWhole", "5.999", -1, 6, "6"}, GoodRead{"HalfCentUp", "0.005", -1, 0.01, "0.01"},
         GoodRead{"BelowHalfCent", "0.004", -1, 0, "0"},
         GoodRead{"TypedHalfRoundsUp", "2.675", -1, 2.68, "2.68"},
         GoodRead{"CarryToWhole", "99999.995", -1, 100000, "100000"},
-        GoodRead{"Exponent", "1.5E3", -1, 1500, "1500"},
-        GoodRead{"SeparatorAlone", ".", -1, 0, "0"},
-        GoodRead{"EmptyOptional", "", 0, 0, "0"},
-        GoodRead{"BlanksOptional", "   ", 0, 0, "0"},
+        GoodRead{"Exponent", "1.5E3", -1, 1500, "1500"}, GoodRead{"SeparatorAlone", ".", -1, 0, "0"},
+        GoodRead{"EmptyOptional", "", 0, 0, "0"}, GoodRead{"BlanksOptional", "   ", 0, 0, "0"},
         GoodRead{"ControlCharactersTrimmed", "\t7\r\n", -1, 7, "7"},
-        GoodRead{"NegativeZero", "-0", -1, 0, "0"},
-        GoodRead{"NegativeZeroCents", "-0.00", -1, 0, "0"},
+        GoodRead{"NegativeZero", "-0", -1, 0, "0"}, GoodRead{"NegativeZeroCents", "-0.00", -1, 0, "0"},
         GoodRead{"TinyIsZero", "1e-400", -1, 0, "0"},
-        GoodRead{"NineteenDigits", "1234567890123456789", -1, 1.23456789012346e18,
-                 "1.23456789012346E18"}),
+        GoodRead{"NineteenDigits", "1234567890123456789", -1, 1.23456789012346e18, "1.23456789012346E18"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadRead {
@@ -85,25 +78,27 @@ TEST_P(ReadAmountBad, ShowsTheMessageSelectsAndFocusesAndKeepsTheRest)
     EXPECT_EQ(field.calls, (std::vector<std::string>{"select", "focus"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ReadAmountBad,
-    ::testing::Values(
-        BadRead{"EmptyRequired", "", -1},
-        BadRead{"BlanksRequired", "  \t ", -1},
-        BadRead{"Negative", "-0.001", 0},
-        BadRead{"NegativeWhole", "-5", 0},
-        BadRead{"BlankInside", " 1 2", 0},
-        BadRead{"Comma", "1,000", 0},
-        BadRead{"TwoSeparators", "1.2.3", 0},
-        BadRead{"SignAlone", "-", 0},
-        BadRead{"Hex", "0x10", 0},
-        BadRead{"ExponentTooLong", "1E5000", 0},
-        BadRead{"BeyondDouble", "1e400", 0},
-        BadRead{"FifteenDigitsUnreadable", "1.7976931348623157E308", 0},
-        BadRead{"InvalidUtf8", "\xFF\xFE" "12", 0},
-        BadRead{"EmbeddedNul", std::string("1\0" "2", 3), 0},
-        BadRead{"VeryLong", std::string(100000, '7'), 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, ReadAmountBad,
+                         ::testing::Values(BadRead{"EmptyRequired", "", -1},
+                                           BadRead{"BlanksRequired", "  \t ", -1},
+                                           BadRead{"Negative", "-0.001", 0},
+                                           BadRead{"NegativeWhole", "-5", 0},
+                                           BadRead{"BlankInside", " 1 2", 0}, BadRead{"Comma", "1,000", 0},
+                                           BadRead{"TwoSeparators", "1.2.3", 0}, BadRead{"SignAlone", "-", 0},
+                                           BadRead{"Hex", "0x10", 0}, BadRead{"ExponentTooLong", "1E5000", 0},
+                                           BadRead{"BeyondDouble", "1e400", 0},
+                                           BadRead{"FifteenDigitsUnreadable", "1.7976931348623157E308", 0},
+                                           BadRead{"InvalidUtf8",
+                                                   "\xFF\xFE"
+                                                   "12",
+                                                   0},
+                                           BadRead{"EmbeddedNul",
+                                                   std::string("1\0"
+                                                               "2",
+                                                               3),
+                                                   0},
+                                           BadRead{"VeryLong", std::string(100000, '7'), 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadAmount, LargestReadableAmountReadsBack)
 {
@@ -158,5 +153,5 @@ TEST(ReadAmount, CommaSeparator)
     EXPECT_EQ(label.text, "请重新输入正确的金额!");
 }
 
-} // namespace
-} // namespace quorvane
+}  // namespace
+}  // namespace quorvane

@@ -60,40 +60,70 @@ TEST_P(SalaryForward, ShowsEveryText)
 INSTANTIATE_TEST_SUITE_P(
     Examples, SalaryForward,
     ::testing::Values(
-        ForwardCase{"Taxed", "10000", "1000", "3500",
+        ForwardCase{"Taxed",
+                    "10000",
+                    "1000",
+                    "3500",
                     {"5500.00", "20 %", "555.00", "545.00", "8455.00"},
                     {"= 10000.00 － 1000 － 3500 = 5500.00", "= 5500.00 * 20 % － 555 = 545.00",
                      "= 10000.00 － 1000 － 545.00 = 8455.00"}},
-        ForwardCase{"UntaxedEmptyInsurance", "3000", "", "3500",
+        ForwardCase{"UntaxedEmptyInsurance",
+                    "3000",
+                    "",
+                    "3500",
                     {"0.00", "0.00%", "0.00", "0.00", "3000.00"},
                     {"= 3000.00 － 0.00 － 3500 = -500.00 (无需缴税) ", "", ""}},
-        ForwardCase{"ExactlyOnThreshold", "3500", "", "3500",
+        ForwardCase{"ExactlyOnThreshold",
+                    "3500",
+                    "",
+                    "3500",
                     {"0.00", "0.00%", "0.00", "0.00", "3500.00"},
                     {"= 3500.00 － 0.00 － 3500 = 0.00 (无需缴税) ", "", ""}},
-        ForwardCase{"OneCentAboveThreshold", "3500.01", "", "3500",
+        ForwardCase{"OneCentAboveThreshold",
+                    "3500.01",
+                    "",
+                    "3500",
                     {"0.01", "3 %", "0.00", "0.00", "3500.01"},
                     {"= 3500.01 － 0 － 3500 = 0.01", "= 0.01 * 3 % － 0 = 0.00",
                      "= 3500.01 － 0 － 0.00 = 3500.01"}},
-        ForwardCase{"HigherThreshold", "10000", "1000", "4800",
+        ForwardCase{"HigherThreshold",
+                    "10000",
+                    "1000",
+                    "4800",
                     {"4200.00", "10 %", "105.00", "315.00", "8685.00"},
                     {"= 10000.00 － 1000 － 4800 = 4200.00", "= 4200.00 * 10 % － 105 = 315.00",
                      "= 10000.00 － 1000 － 315.00 = 8685.00"}},
-        ForwardCase{"FloatingRemainderIsTaxed", "3600.3", "100.3", "3500",
+        ForwardCase{"FloatingRemainderIsTaxed",
+                    "3600.3",
+                    "100.3",
+                    "3500",
                     {"0.00", "3 %", "0.00", "0.00", "3500.00"},
                     {"= 3600.30 － 100.3 － 3500 = 0.00", "= 0.00 * 3 % － 0 = 0.00",
                      "= 3600.30 － 100.3 － 0.00 = 3500.00"}},
-        ForwardCase{"Cents", "10000.5", "1000.25", "3500",
+        ForwardCase{"Cents",
+                    "10000.5",
+                    "1000.25",
+                    "3500",
                     {"5500.25", "20 %", "555.00", "545.05", "8455.20"},
                     {"= 10000.50 － 1000.25 － 3500 = 5500.25", "= 5500.25 * 20 % － 555 = 545.05",
                      "= 10000.50 － 1000.25 － 545.05 = 8455.20"}},
-        ForwardCase{"InsuranceAboveSalary", "3000", "5000", "3500",
+        ForwardCase{"InsuranceAboveSalary",
+                    "3000",
+                    "5000",
+                    "3500",
                     {"0.00", "0.00%", "0.00", "0.00", "-2000.00"},
                     {"= 3000.00 － 5000.00 － 3500 = -5500.00 (无需缴税) ", "", ""}},
-        ForwardCase{"TopBracket", "85000", "", "3500",
+        ForwardCase{"TopBracket",
+                    "85000",
+                    "",
+                    "3500",
                     {"81500.00", "45 %", "13505.00", "23170.00", "61830.00"},
                     {"= 85000.00 － 0 － 3500 = 81500.00", "= 81500.00 * 45 % － 13505 = 23170.00",
                      "= 85000.00 － 0 － 23170.00 = 61830.00"}},
-        ForwardCase{"OnBoundStaysLower", "58500", "", "3500",
+        ForwardCase{"OnBoundStaysLower",
+                    "58500",
+                    "",
+                    "3500",
                     {"55000.00", "30 %", "2755.00", "13745.00", "44755.00"},
                     {"= 58500.00 － 0 － 3500 = 55000.00", "= 55000.00 * 30 % － 2755 = 13745.00",
                      "= 58500.00 － 0 － 13745.00 = 44755.00"}}),
@@ -126,8 +156,8 @@ struct ReverseCase {
     From from;
     double amount;
     double safe;
-    const char* preTaxText;    // what the reverse writes into the pre-tax field
-    const char* preTaxShown;   // the field after the forward pass read it
+    const char* preTaxText;   // what the reverse writes into the pre-tax field
+    const char* preTaxShown;  // the field after the forward pass read it
     const char* taxShown;
     const char* afterTaxShown;
 };
@@ -162,23 +192,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReverseCase{"TaxZero", From::Tax, 0, 0, "3500", "3500", "0.00", "3500.00"},
         ReverseCase{"TaxOnFirstBound", From::Tax, 45, 0, "5000", "5000", "45.00", "4955.00"},
-        ReverseCase{"TaxAboveFirstBound", From::Tax, 45.01, 0, "5000.1", "5000.1", "45.01",
-                    "4955.09"},
+        ReverseCase{"TaxAboveFirstBound", From::Tax, 45.01, 0, "5000.1", "5000.1", "45.01", "4955.09"},
         ReverseCase{"TaxOne", From::Tax, 1, 0, "3533.33333333333", "3533.33", "1.00", "3532.33"},
-        ReverseCase{"TaxWithInsurance", From::Tax, 545, 1000, "10000", "10000", "545.00",
+        ReverseCase{"TaxWithInsurance", From::Tax, 545, 1000, "10000", "10000", "545.00", "8455.00"},
+        ReverseCase{"AfterTaxWithInsurance", From::AfterTax, 8455, 1000, "10000", "10000", "545.00",
                     "8455.00"},
-        ReverseCase{"AfterTaxWithInsurance", From::AfterTax, 8455, 1000, "10000", "10000",
-                    "545.00", "8455.00"},
-        ReverseCase{"AfterTaxCents", From::AfterTax, 5000.01, 0, "5050.01111111111", "5050.01",
-                    "50.00", "5000.01"},
-        ReverseCase{"AfterTaxOnThreshold", From::AfterTax, 3500, 0, "3500", "3500", "0.00",
-                    "3500.00"},
-        ReverseCase{"AfterTaxBelowThreshold", From::AfterTax, 3000, 500, "3500", "3500", "0.00",
-                    "3000.00"},
-        ReverseCase{"AfterTaxOnFifthBound", From::AfterTax, 44755, 0, "58500", "58500",
-                    "13745.00", "44755.00"},
-        ReverseCase{"AfterTaxAboveFourthBound", From::AfterTax, 30755.01, 0, "38500.0142857143",
-                    "38500.01", "7745.00", "30755.01"}),
+        ReverseCase{"AfterTaxCents", From::AfterTax, 5000.01, 0, "5050.01111111111", "5050.01", "50.00",
+                    "5000.01"},
+        ReverseCase{"AfterTaxOnThreshold", From::AfterTax, 3500, 0, "3500", "3500", "0.00", "3500.00"},
+        ReverseCase{"AfterTaxBelowThreshold", From::AfterTax, 3000, 500, "3500", "3500", "0.00", "3000.00"},
+        ReverseCase{"AfterTaxOnFifthBound", From::AfterTax, 44755, 0, "58500", "58500", "13745.00",
+                    "44755.00"},
+        ReverseCase{"AfterTaxAboveFourthBound", From::AfterTax, 30755.01, 0, "38500.0142857143", "38500.01",
+                    "7745.00", "30755.01"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SalaryReverse, OverflowIsReportedAndChangesNothing)
@@ -218,5 +244,5 @@ TEST(SalaryReverse, LargeButReadableAmountsStillReverse)
     EXPECT_TRUE(calc.ReverseFromAfterTax().has_value());
 }
 
-} // namespace
-} // namespace quorvane
+}  // namespace
+}  // namespace quorvane

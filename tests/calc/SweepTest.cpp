@@ -73,8 +73,8 @@ std::vector<Cents> SweepPoints(const std::vector<Cents>& centres)
 void Report(const std::string& what, std::size_t checked, int mismatches)
 {
     if (FullSweep())
-        std::cout << "[ sweep    ] " << what << ": " << checked << " checked, " << mismatches
-                  << " mismatches" << std::endl;
+        std::cout << "[ sweep    ] " << what << ": " << checked << " checked, " << mismatches << " mismatches"
+                  << std::endl;
 }
 
 // Collects the first mismatches with their story and counts the rest.
@@ -106,7 +106,10 @@ struct SalaryShown {
     TSalaryTexts texts;
 };
 
-void PrintTo(const SalaryRow& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const SalaryRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class SalarySweep : public ::testing::TestWithParam<SalaryRow> {
 protected:
@@ -169,8 +172,8 @@ protected:
             };
             const std::string shown = textOf(here);
             const bool alone = textOf(above) != shown && (!below || textOf(*below) != shown);
-            const std::string story = std::string(fromTax ? "tax " : "after-tax ") + shown +
-                                      " of pre-tax " + here.preTax + ": ";
+            const std::string story =
+                std::string(fromTax ? "tax " : "after-tax ") + shown + " of pre-tax " + here.preTax + ": ";
             if (!ParseNumber(shown)) {
                 mismatches.Add(story + "the text shown is no number with this separator");
                 continue;
@@ -187,11 +190,9 @@ protected:
             if (!back)
                 mismatches.Add(story + "the reverse refuses the text shown");
             else if (textOf(*back) != shown)
-                mismatches.Add(story + "comes back as " + textOf(*back) + " from pre-tax " +
-                               back->preTax);
+                mismatches.Add(story + "comes back as " + textOf(*back) + " from pre-tax " + back->preTax);
             else if (alone && back->preTax != here.preTax)
-                mismatches.Add(story + "belongs to this salary alone, the reverse finds " +
-                               back->preTax);
+                mismatches.Add(story + "belongs to this salary alone, the reverse finds " + back->preTax);
         }
     }
 };
@@ -214,19 +215,18 @@ TEST_P(SalarySweep, ReversesGiveBackTheSalaryOrOneShowingTheSameAmount)
     Report(std::string("salaries, ") + GetParam().name, salaries.size(), mismatches.Count());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ThresholdsAndInsurance, SalarySweep,
-    ::testing::Values(SalaryRow{"NoInsurance", "3500", 0, "."},
-                      SalaryRow{"OneCentInsurance", "3500", 1, "."},
-                      SalaryRow{"FloatingRemainderInsurance", "3500", 10030, "."},
-                      SalaryRow{"CentsInsurance", "3500", 100025, "."},
-                      SalaryRow{"LargeInsurance", "3500", 1234567, "."},
-                      SalaryRow{"HigherThresholdNoInsurance", "4800", 0, "."},
-                      SalaryRow{"HigherThresholdThirds", "4800", 333333, "."},
-                      SalaryRow{"HigherThresholdLargeInsurance", "4800", 9876543, "."},
-                      SalaryRow{"CommaSeparator", "3500", 100025, ","},
-                      SalaryRow{"CommaSeparatorHigherThreshold", "4800", 0, ","}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ThresholdsAndInsurance, SalarySweep,
+                         ::testing::Values(SalaryRow{"NoInsurance", "3500", 0, "."},
+                                           SalaryRow{"OneCentInsurance", "3500", 1, "."},
+                                           SalaryRow{"FloatingRemainderInsurance", "3500", 10030, "."},
+                                           SalaryRow{"CentsInsurance", "3500", 100025, "."},
+                                           SalaryRow{"LargeInsurance", "3500", 1234567, "."},
+                                           SalaryRow{"HigherThresholdNoInsurance", "4800", 0, "."},
+                                           SalaryRow{"HigherThresholdThirds", "4800", 333333, "."},
+                                           SalaryRow{"HigherThresholdLargeInsurance", "4800", 9876543, "."},
+                                           SalaryRow{"CommaSeparator", "3500", 100025, ","},
+                                           SalaryRow{"CommaSeparatorHigherThreshold", "4800", 0, ","}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Year-end bonus --------------------------------------------------------
 
@@ -293,8 +293,7 @@ TEST_P(BonusSweep, EveryAfterTaxAmountComesBackToTheCent)
                            " from bonus " + back->bonus);
     }
     EXPECT_EQ(mismatches.Count(), 0) << "of " << amounts.size() << " amounts";
-    Report(std::string("after-tax bonuses, separator ") + GetParam(), amounts.size(),
-           mismatches.Count());
+    Report(std::string("after-tax bonuses, separator ") + GetParam(), amounts.size(), mismatches.Count());
 }
 
 // From the bonus side: the after-tax text of a bonus reverses to a bonus that
@@ -328,10 +327,9 @@ TEST_P(BonusSweep, EveryBonusReversesToTheSmallestShowingItsAfterTaxAmount)
     Report(std::string("bonuses, separator ") + GetParam(), bonuses.size(), mismatches.Count());
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, BonusSweep, ::testing::Values(".", ","),
-                         [](const auto& info) {
-                             return std::string(*info.param == '.' ? "FullStop" : "Comma");
-                         });
+INSTANTIATE_TEST_SUITE_P(Separators, BonusSweep, ::testing::Values(".", ","), [](const auto& info) {
+    return std::string(*info.param == '.' ? "FullStop" : "Comma");
+});
 
 // ---- Renderings across the double range -------------------------------------
 
@@ -370,8 +368,7 @@ TEST(RenderingSweep, EveryBinaryExponentShowsFifteenSignificantDigits)
             const std::string text = FormatGeneral(value);
             ++compared;
             // Read in extended: the rendering of the largest double lies beyond it.
-            const long double ratio =
-                *ParseNumber(text) / std::strtold(expected, nullptr) - 1;
+            const long double ratio = *ParseNumber(text) / std::strtold(expected, nullptr) - 1;
             const bool same =
                 SignificantDigits(text) == SignificantDigits(expected) && std::fabs(ratio) < 1e-14L;
             if (!same && ++mismatches <= 10)
@@ -383,5 +380,5 @@ TEST(RenderingSweep, EveryBinaryExponentShowsFifteenSignificantDigits)
     EXPECT_GT(compared, 6000);
 }
 
-} // namespace
-} // namespace quorvane
+}  // namespace
+}  // namespace quorvane

@@ -25,26 +25,25 @@ TEST_P(TaxStepLookup, FindsTheRowThatEndsAtOrAboveTheKey)
 
 INSTANTIATE_TEST_SUITE_P(
     Bounds, TaxStepLookup,
-    ::testing::Values(
-        LookupCase{"IncomeOnFirstBound", &IncomeSteps, 1500, 0.03, 0},
-        LookupCase{"IncomeOneCentAboveFirstBound", &IncomeSteps, 1500.01, 0.10, 105},
-        LookupCase{"IncomeBarelyAboveFirstBound", &IncomeSteps, 1500.000001, 0.10, 105},
-        LookupCase{"IncomeOnSixthBound", &IncomeSteps, 80000, 0.35, 5505},
-        LookupCase{"IncomeAboveSixthBound", &IncomeSteps, 80000.01, 0.45, 13505},
-        LookupCase{"IncomeZero", &IncomeSteps, 0, 0.03, 0},
-        LookupCase{"IncomeNegative", &IncomeSteps, -500, 0.03, 0},
-        LookupCase{"IncomeHuge", &IncomeSteps, 1e12, 0.45, 13505},
-        LookupCase{"TaxZero", &TaxSteps, 0, 0.03, 0},
-        LookupCase{"TaxOnFirstBound", &TaxSteps, 45, 0.03, 0},
-        LookupCase{"TaxAboveFirstBound", &TaxSteps, 45.01, 0.10, 105},
-        LookupCase{"TaxOnSixthBound", &TaxSteps, 22495, 0.35, 5505},
-        LookupCase{"TaxAboveSixthBound", &TaxSteps, 22495.01, 0.45, 13505},
-        LookupCase{"AfterTaxOnFirstBound", &AfterTaxSteps, 1455, 0.03, 0},
-        LookupCase{"AfterTaxOnFourthBound", &AfterTaxSteps, 27255, 0.25, 1005},
-        LookupCase{"AfterTaxAboveFourthBound", &AfterTaxSteps, 27255.01, 0.30, 2755},
-        LookupCase{"AfterTaxOnFifthBound", &AfterTaxSteps, 41255, 0.30, 2755},
-        LookupCase{"AfterTaxAboveFifthBound", &AfterTaxSteps, 41255.01, 0.35, 5505},
-        LookupCase{"AfterTaxAboveSixthBound", &AfterTaxSteps, 57505.01, 0.45, 13505}),
+    ::testing::Values(LookupCase{"IncomeOnFirstBound", &IncomeSteps, 1500, 0.03, 0},
+                      LookupCase{"IncomeOneCentAboveFirstBound", &IncomeSteps, 1500.01, 0.10, 105},
+                      LookupCase{"IncomeBarelyAboveFirstBound", &IncomeSteps, 1500.000001, 0.10, 105},
+                      LookupCase{"IncomeOnSixthBound", &IncomeSteps, 80000, 0.35, 5505},
+                      LookupCase{"IncomeAboveSixthBound", &IncomeSteps, 80000.01, 0.45, 13505},
+                      LookupCase{"IncomeZero", &IncomeSteps, 0, 0.03, 0},
+                      LookupCase{"IncomeNegative", &IncomeSteps, -500, 0.03, 0},
+                      LookupCase{"IncomeHuge", &IncomeSteps, 1e12, 0.45, 13505},
+                      LookupCase{"TaxZero", &TaxSteps, 0, 0.03, 0},
+                      LookupCase{"TaxOnFirstBound", &TaxSteps, 45, 0.03, 0},
+                      LookupCase{"TaxAboveFirstBound", &TaxSteps, 45.01, 0.10, 105},
+                      LookupCase{"TaxOnSixthBound", &TaxSteps, 22495, 0.35, 5505},
+                      LookupCase{"TaxAboveSixthBound", &TaxSteps, 22495.01, 0.45, 13505},
+                      LookupCase{"AfterTaxOnFirstBound", &AfterTaxSteps, 1455, 0.03, 0},
+                      LookupCase{"AfterTaxOnFourthBound", &AfterTaxSteps, 27255, 0.25, 1005},
+                      LookupCase{"AfterTaxAboveFourthBound", &AfterTaxSteps, 27255.01, 0.30, 2755},
+                      LookupCase{"AfterTaxOnFifthBound", &AfterTaxSteps, 41255, 0.30, 2755},
+                      LookupCase{"AfterTaxAboveFifthBound", &AfterTaxSteps, 41255.01, 0.35, 5505},
+                      LookupCase{"AfterTaxAboveSixthBound", &AfterTaxSteps, 57505.01, 0.45, 13505}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The three tables describe one tax law: at every income bound the tax and the
@@ -68,5 +67,5 @@ TEST(TaxTables, AgreeWithEachOtherAtEveryBound)
     }
 }
 
-} // namespace
-} // namespace quorvane
+}  // namespace
+}  // namespace quorvane

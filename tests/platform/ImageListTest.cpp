@@ -14,7 +14,10 @@ constexpr int CellHeight = 2;
 constexpr int ImageCount = 6;
 const QColor Untouched(Qt::magenta);  // what a bitmap holds before drawing
 
-QColor CellColour(int column, int row) { return QColor(40 * column + 10, 60 * row + 20, 200); }
+QColor CellColour(int column, int row)
+{
+    return QColor(40 * column + 10, 60 * row + 20, 200);
+}
 
 // A 4 x 3 grid of flat cells and a mask that lets every pixel through except
 // pixel (1, 0) of the cell in column 1, row 1 (image 5).
@@ -26,7 +29,7 @@ TImageList MakeList()
             grid.setPixelColor(x, y, CellColour(x / CellWidth, y / CellHeight));
     QImage mask(grid.size(), QImage::Format_Mono);
     mask.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
-    mask.fill(0);                                          // black: drawn
+    mask.fill(0);                                         // black: drawn
     mask.setPixel(1 * CellWidth + 1, 1 * CellHeight, 1);  // white: kept out
     return TImageList(CellWidth, CellHeight, ImageCount, grid, mask);
 }
@@ -38,7 +41,7 @@ QImage UntouchedBitmap(int width, int height)
     return bitmap;
 }
 
-} // namespace
+}  // namespace
 
 class ImageListTest : public QObject {
     Q_OBJECT
@@ -54,7 +57,7 @@ private slots:
 void ImageListTest::DrawsImageThroughMask_data()
 {
     QTest::addColumn<int>("index");
-    QTest::addColumn<QColor>("colour");         // the colour of the image's cell
+    QTest::addColumn<QColor>("colour");          // the colour of the image's cell
     QTest::addColumn<QList<QPoint>>("keptOut");  // pixels the mask keeps out
 
     QTest::newRow("image 0 from column 0, row 0") << 0 << CellColour(0, 0) << QList<QPoint>{};
@@ -109,7 +112,8 @@ void ImageListTest::ShowListImageSwapsPicture_data()
         << true << 1 << QSize(3, 2) << QSize(3, 2) << CellColour(1, 0);
     QTest::newRow("last image") << true << 5 << QSize(3, 2) << QSize(3, 2) << CellColour(1, 1);
     QTest::newRow("index -1: empty picture, size kept") << true << -1 << QSize() << layout << QColor();
-    QTest::newRow("index equal to the count: empty picture") << true << ImageCount << QSize() << layout << QColor();
+    QTest::newRow("index equal to the count: empty picture")
+        << true << ImageCount << QSize() << layout << QColor();
     QTest::newRow("no list: empty picture") << false << 0 << QSize() << layout << QColor();
 }
 

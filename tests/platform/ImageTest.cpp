@@ -45,10 +45,14 @@ private:
     static QString Name(Qt::MouseButton button)
     {
         switch (button) {
-        case Qt::LeftButton: return "left";
-        case Qt::RightButton: return "right";
-        case Qt::MiddleButton: return "middle";
-        default: return "other";
+        case Qt::LeftButton:
+            return "left";
+        case Qt::RightButton:
+            return "right";
+        case Qt::MiddleButton:
+            return "middle";
+        default:
+            return "other";
         }
     }
     static QString At(QPoint p) { return QString("%1,%2").arg(p.x()).arg(p.y()); }
@@ -68,9 +72,12 @@ private:
     }
 };
 
-QImage Shown(TImage& image) { return image.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Shown(TImage& image)
+{
+    return image.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
-} // namespace
+}  // namespace
 
 class ImageTest : public QObject {
     Q_OBJECT
@@ -119,7 +126,8 @@ void ImageTest::PaintsPicture()
     for (const QPoint p : red)
         QCOMPARE(shown.pixelColor(p), QColor(Qt::red));
     for (const QPoint p : other)
-        QVERIFY2(shown.pixelColor(p) != QColor(Qt::red), qPrintable(QString("pixel %1,%2").arg(p.x()).arg(p.y())));
+        QVERIFY2(shown.pixelColor(p) != QColor(Qt::red),
+                 qPrintable(QString("pixel %1,%2").arg(p.x()).arg(p.y())));
 }
 
 void ImageTest::AutoSizeTakesPictureSize_data()

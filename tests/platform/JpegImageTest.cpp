@@ -32,9 +32,9 @@ QImage Checkerboard(int size)
 
 bool Near(QRgb actual, QColor expected, int tolerance)
 {
-    return qAbs(qRed(actual) - expected.red()) <= tolerance
-        && qAbs(qGreen(actual) - expected.green()) <= tolerance
-        && qAbs(qBlue(actual) - expected.blue()) <= tolerance;
+    return qAbs(qRed(actual) - expected.red()) <= tolerance &&
+           qAbs(qGreen(actual) - expected.green()) <= tolerance &&
+           qAbs(qBlue(actual) - expected.blue()) <= tolerance;
 }
 
 QByteArray PngFile()
@@ -46,7 +46,7 @@ QByteArray PngFile()
     return png;
 }
 
-} // namespace
+}  // namespace
 
 class JpegImageTest : public QObject {
     Q_OBJECT

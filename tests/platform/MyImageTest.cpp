@@ -53,7 +53,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 class MyImageTest : public QObject {
     Q_OBJECT
@@ -66,7 +66,7 @@ private slots:
 
 void MyImageTest::OneLeavePerDeparture_data()
 {
-    QTest::addColumn<QStringList>("steps");   // BtnMini spans x 100..129, BtnClose x 130..159, y 0..29
+    QTest::addColumn<QStringList>("steps");  // BtnMini spans x 100..129, BtnClose x 130..159, y 0..29
     QTest::addColumn<QStringList>("leaves");
 
     QTest::newRow("BtnMini straight onto BtnClose")
@@ -79,8 +79,8 @@ void MyImageTest::OneLeavePerDeparture_data()
         << QStringList{"move 115,15", "move 145,15", "move 115,15", "leave window"}
         << QStringList{"BtnMini", "BtnClose", "BtnMini"};
     QTest::newRow("pressed, dragged off, released elsewhere: one leave")
-        << QStringList{"move 145,15", "press 145,15", "move 50,45", "move 115,15", "release 50,45",
-                       "leave window"}
+        << QStringList{"move 145,15", "press 145,15",  "move 50,45",
+                       "move 115,15", "release 50,45", "leave window"}
         << QStringList{"BtnClose"};
     QTest::newRow("pressed, dragged off and back, released on it: no leave")
         << QStringList{"move 145,15", "press 145,15", "move 50,45", "release 145,15"} << QStringList{};

@@ -23,10 +23,16 @@ double MeanDifference(const QImage& a, const QImage& b)
     return sum / (3.0 * a.width() * a.height());
 }
 
-TImageList TopList() { return SkinImageList("imglist_top.bmp", "imglist_top_mask.bmp", 30, 30, 4); }
-TImageList ButtonList() { return SkinImageList("imglist_btn.bmp", "imglist_btn_mask.bmp", 75, 29, 6); }
+TImageList TopList()
+{
+    return SkinImageList("imglist_top.bmp", "imglist_top_mask.bmp", 30, 30, 4);
+}
+TImageList ButtonList()
+{
+    return SkinImageList("imglist_btn.bmp", "imglist_btn_mask.bmp", 75, 29, 6);
+}
 
-} // namespace
+}  // namespace
 
 class SkinTest : public QObject {
     Q_OBJECT
@@ -45,14 +51,28 @@ void SkinTest::PictureDecodesAtItsSize_data()
     QTest::addColumn<QSize>("size");
 
     const QList<std::pair<const char*, QSize>> pictures = {
-        {"title.jpg", {933, 121}},  {"body.jpg", {933, 462}},   {"bottom.jpg", {933, 23}},
-        {"close.jpg", {30, 30}},    {"mini.jpg", {30, 30}},     {"salary.jpg", {94, 94}},
-        {"bonus.jpg", {94, 94}},    {"taxtable.jpg", {435, 219}}, {"calc.jpg", {75, 29}},
-        {"reset.jpg", {75, 29}},    {"reverse.jpg", {75, 29}},  {"imglist_top.bmp", {120, 90}},
-        {"imglist_top_mask.bmp", {120, 90}}, {"imglist_btn.bmp", {300, 87}},
-        {"imglist_btn_mask.bmp", {300, 87}}, {"icon_16.png", {16, 16}}, {"icon_24.png", {24, 24}},
-        {"icon_32.png", {32, 32}},  {"icon_48.png", {48, 48}},  {"icon_96.png", {96, 96}},
-        {"icon_128.png", {128, 128}}, {"icon_256.png", {256, 256}},
+        {"title.jpg", {933, 121}},
+        {"body.jpg", {933, 462}},
+        {"bottom.jpg", {933, 23}},
+        {"close.jpg", {30, 30}},
+        {"mini.jpg", {30, 30}},
+        {"salary.jpg", {94, 94}},
+        {"bonus.jpg", {94, 94}},
+        {"taxtable.jpg", {435, 219}},
+        {"calc.jpg", {75, 29}},
+        {"reset.jpg", {75, 29}},
+        {"reverse.jpg", {75, 29}},
+        {"imglist_top.bmp", {120, 90}},
+        {"imglist_top_mask.bmp", {120, 90}},
+        {"imglist_btn.bmp", {300, 87}},
+        {"imglist_btn_mask.bmp", {300, 87}},
+        {"icon_16.png", {16, 16}},
+        {"icon_24.png", {24, 24}},
+        {"icon_32.png", {32, 32}},
+        {"icon_48.png", {48, 48}},
+        {"icon_96.png", {96, 96}},
+        {"icon_128.png", {128, 128}},
+        {"icon_256.png", {256, 256}},
     };
     for (const auto& [name, size] : pictures)
         QTest::newRow(name) << QString(name) << size;
@@ -88,7 +108,8 @@ void SkinTest::ListImagesFullyDrawn()
     QCOMPARE(picture.size(), buttons ? QSize(75, 29) : QSize(30, 30));
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
-            QVERIFY2(qAlpha(picture.pixel(x, y)) == 255, qPrintable(QString("pixel %1,%2 not drawn").arg(x).arg(y)));
+            QVERIFY2(qAlpha(picture.pixel(x, y)) == 255,
+                     qPrintable(QString("pixel %1,%2 not drawn").arg(x).arg(y)));
 }
 
 void SkinTest::ListImageLooksLikeInitialPicture_data()

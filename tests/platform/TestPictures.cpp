@@ -29,7 +29,8 @@ QByteArray EncodeJpeg(const QImage& image, int quality, bool grey)
         const uchar* in = rgb.constScanLine(static_cast<int>(cinfo.next_scanline));
         for (int x = 0; x < rgb.width(); ++x) {
             if (grey)
-                row[static_cast<size_t>(x)] = static_cast<JSAMPLE>(qGray(in[3 * x], in[3 * x + 1], in[3 * x + 2]));
+                row[static_cast<size_t>(x)] =
+                    static_cast<JSAMPLE>(qGray(in[3 * x], in[3 * x + 1], in[3 * x + 2]));
             else
                 for (int c = 0; c < 3; ++c)
                     row[static_cast<size_t>(3 * x + c)] = in[3 * x + c];
@@ -51,4 +52,4 @@ QImage FlatImage(int width, int height, QColor colour)
     return image;
 }
 
-} // namespace quorvane::test
+}  // namespace quorvane::test

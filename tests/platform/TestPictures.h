@@ -13,4 +13,4 @@ QByteArray EncodeJpeg(const QImage& image, int quality, bool grey = false);
 // An image of one flat colour.
 QImage FlatImage(int width, int height, QColor colour);
 
-} // namespace quorvane::test
+}  // namespace quorvane::test

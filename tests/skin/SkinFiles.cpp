@@ -32,8 +32,7 @@ TJpegInfo DecodeJpeg(const QByteArray& jpeg)
     jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(jpeg.constData()),
                  static_cast<unsigned long>(jpeg.size()));
     jpeg_read_header(&cinfo, TRUE);
-    info.Baseline = !jpeg_has_multiple_scans(&cinfo) && !cinfo.progressive_mode
-                    && cinfo.data_precision == 8;
+    info.Baseline = !jpeg_has_multiple_scans(&cinfo) && !cinfo.progressive_mode && cinfo.data_precision == 8;
     info.Components = cinfo.num_components;
     cinfo.out_color_space = JCS_RGB;
     jpeg_start_decompress(&cinfo);
@@ -60,8 +59,8 @@ QImage SkinImage(const QString& name)
 
 int ChannelDistance(QColor a, QColor b)
 {
-    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                     std::abs(a.blue() - b.blue())});
+    return std::max(
+        {std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
 }
 
-} // namespace quorvane::skintest
+}  // namespace quorvane::skintest

@@ -13,8 +13,8 @@ namespace quorvane::skintest {
 QByteArray ResourceBytes(const QString& name);  // ":/skin/<name>", empty if missing
 
 struct TJpegInfo {
-    QImage Picture;            // RGB888; null for empty data
-    bool Baseline = false;     // sequential, 8-bit, not progressive
+    QImage Picture;         // RGB888; null for empty data
+    bool Baseline = false;  // sequential, 8-bit, not progressive
     int Components = 0;
 };
 TJpegInfo DecodeJpeg(const QByteArray& jpeg);
@@ -30,4 +30,4 @@ int ChannelDistance(QColor a, QColor b);
 constexpr int FlatTolerance = 10;
 constexpr int EdgeTolerance = 24;
 
-} // namespace quorvane::skintest
+}  // namespace quorvane::skintest

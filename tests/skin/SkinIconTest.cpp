@@ -85,5 +85,5 @@ TEST(SkinIconFile, HoldsTheSevenSizesAt32Bits)
     EXPECT_EQ(sides, (std::set<int>{256, 128, 96, 48, 32, 24, 16}));
 }
 
-} // namespace
-} // namespace quorvane::skintest
+}  // namespace
+}  // namespace quorvane::skintest

@@ -62,11 +62,10 @@ TEST_P(SkinImageList, IsA32BitGridWithBlackSpareCellsAndAnOpaqueMask)
             ASSERT_EQ(mask.pixelColor(x, y), QColor(Qt::black)) << x << "," << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Skin, SkinImageList,
-    ::testing::Values(ListCase{"TopButtons", "imglist_top", 30, 30, 4},
-                      ListCase{"PanelButtons", "imglist_btn", 75, 29, 6}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Skin, SkinImageList,
+                         ::testing::Values(ListCase{"TopButtons", "imglist_top", 30, 30, 4},
+                                           ListCase{"PanelButtons", "imglist_btn", 75, 29, 6}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct LayoutPictureCase {
     const char* name;
@@ -110,8 +109,8 @@ bool IsWhitish(QColor c)
 struct TopLookCase {
     const char* name;
     int index;
-    bool cross;          // the close button's cross, else the minimise bar
-    QColor flat;         // the hover looks' colour; invalid for the normal looks
+    bool cross;   // the close button's cross, else the minimise bar
+    QColor flat;  // the hover looks' colour; invalid for the normal looks
     bool outlineTop;
     bool outlineRight;
 };
@@ -124,7 +123,8 @@ TEST_P(SkinTopButton, DrawsItsWhiteSignInItsBox)
     const QImage look = ListImage(SkinImage(QStringLiteral("imglist_top.bmp")), QSize(30, 30), c.index);
     if (c.cross) {
         // Pixels 10 to 21 across and 10 to 20 down: white at the corners and the centre, not beyond.
-        for (const QPoint p : {QPoint(10, 10), QPoint(21, 10), QPoint(10, 20), QPoint(21, 20), QPoint(15, 15)})
+        for (const QPoint p :
+             {QPoint(10, 10), QPoint(21, 10), QPoint(10, 20), QPoint(21, 20), QPoint(15, 15)})
             EXPECT_TRUE(IsWhitish(look.pixelColor(p))) << p.x() << "," << p.y();
         for (int i = 8; i <= 22; ++i) {
             for (const QPoint p : {QPoint(9, i), QPoint(22, i), QPoint(i, 9), QPoint(i, 21)})
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct PanelLookCase {
     const char* name;
     int index;
-    QColor middle;   // fill halfway down
+    QColor middle;  // fill halfway down
     QColor caption;
 };
 
@@ -190,8 +190,8 @@ TEST_P(SkinPanelButton, IsARoundedButtonWithItsCaptionInPlace)
         for (int x = 3; x < look.width() - 3; ++x)
             if (ChannelDistance(look.pixelColor(x, y), c.caption) <= 40)
                 ink |= QRect(x, y, 1, 1);
-    EXPECT_TRUE(QRect(QPoint(21, 8), QPoint(50, 21)).contains(ink)) << ink.x() << "," << ink.y() << " "
-                                                                    << ink.width() << "x" << ink.height();
+    EXPECT_TRUE(QRect(QPoint(21, 8), QPoint(50, 21)).contains(ink))
+        << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
     EXPECT_GE(ink.width(), 27);
     EXPECT_GE(ink.height(), 13);
 }
@@ -201,15 +201,14 @@ const QColor Orange(0xEF, 0xB0, 0x4F);
 const QColor OnGold(0x76, 0x55, 0x04);
 const QColor OnOrange(0x55, 0x41, 0x06);
 
-INSTANTIATE_TEST_SUITE_P(
-    Skin, SkinPanelButton,
-    ::testing::Values(PanelLookCase{"CalculateResting", 0, Gold, OnGold},
-                      PanelLookCase{"CalculatePressed", 1, Orange, OnOrange},
-                      PanelLookCase{"ResetResting", 2, Gold, OnGold},
-                      PanelLookCase{"ResetPressed", 3, Orange, OnOrange},
-                      PanelLookCase{"ReverseResting", 4, Gold, OnGold},
-                      PanelLookCase{"ReversePressed", 5, Orange, OnOrange}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Skin, SkinPanelButton,
+                         ::testing::Values(PanelLookCase{"CalculateResting", 0, Gold, OnGold},
+                                           PanelLookCase{"CalculatePressed", 1, Orange, OnOrange},
+                                           PanelLookCase{"ResetResting", 2, Gold, OnGold},
+                                           PanelLookCase{"ResetPressed", 3, Orange, OnOrange},
+                                           PanelLookCase{"ReverseResting", 4, Gold, OnGold},
+                                           PanelLookCase{"ReversePressed", 5, Orange, OnOrange}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
-} // namespace quorvane::skintest
+}  // namespace
+}  // namespace quorvane::skintest

@@ -33,20 +33,19 @@ TEST_P(SkinJpegPicture, IsABaselineColourJpegOfItsSize)
     EXPECT_EQ(info.Picture.height(), c.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Skin, SkinJpegPicture,
-    ::testing::Values(PictureCase{"TitleBand", "title.jpg", 933, 121},
-                      PictureCase{"Body", "body.jpg", 933, 462},
-                      PictureCase{"BottomBar", "bottom.jpg", 933, 23},
-                      PictureCase{"CloseButton", "close.jpg", 30, 30},
-                      PictureCase{"MinimiseButton", "mini.jpg", 30, 30},
-                      PictureCase{"SalaryButton", "salary.jpg", 94, 94},
-                      PictureCase{"BonusButton", "bonus.jpg", 94, 94},
-                      PictureCase{"TaxTable", "taxtable.jpg", 435, 219},
-                      PictureCase{"CalculateButton", "calc.jpg", 75, 29},
-                      PictureCase{"ResetButton", "reset.jpg", 75, 29},
-                      PictureCase{"ReverseButton", "reverse.jpg", 75, 29}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Skin, SkinJpegPicture,
+                         ::testing::Values(PictureCase{"TitleBand", "title.jpg", 933, 121},
+                                           PictureCase{"Body", "body.jpg", 933, 462},
+                                           PictureCase{"BottomBar", "bottom.jpg", 933, 23},
+                                           PictureCase{"CloseButton", "close.jpg", 30, 30},
+                                           PictureCase{"MinimiseButton", "mini.jpg", 30, 30},
+                                           PictureCase{"SalaryButton", "salary.jpg", 94, 94},
+                                           PictureCase{"BonusButton", "bonus.jpg", 94, 94},
+                                           PictureCase{"TaxTable", "taxtable.jpg", 435, 219},
+                                           PictureCase{"CalculateButton", "calc.jpg", 75, 29},
+                                           PictureCase{"ResetButton", "reset.jpg", 75, 29},
+                                           PictureCase{"ReverseButton", "reverse.jpg", 75, 29}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 enum class Edge { Top, Bottom, Left, Right };
 
@@ -73,21 +72,20 @@ TEST_P(SkinOutline, RunsAlongTheWholeEdge)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Skin, SkinOutline,
-    ::testing::Values(OutlineCase{"TitleTop", "title.jpg", Edge::Top},
-                      OutlineCase{"TitleLeft", "title.jpg", Edge::Left},
-                      OutlineCase{"TitleRight", "title.jpg", Edge::Right},
-                      OutlineCase{"BodyLeft", "body.jpg", Edge::Left},
-                      OutlineCase{"BodyRight", "body.jpg", Edge::Right},
-                      OutlineCase{"BodyBottomOfItsBar", "body.jpg", Edge::Bottom},
-                      OutlineCase{"BarLeft", "bottom.jpg", Edge::Left},
-                      OutlineCase{"BarRight", "bottom.jpg", Edge::Right},
-                      OutlineCase{"BarBottom", "bottom.jpg", Edge::Bottom},
-                      OutlineCase{"CloseTop", "close.jpg", Edge::Top},
-                      OutlineCase{"CloseRight", "close.jpg", Edge::Right},
-                      OutlineCase{"MinimiseTop", "mini.jpg", Edge::Top}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Skin, SkinOutline,
+                         ::testing::Values(OutlineCase{"TitleTop", "title.jpg", Edge::Top},
+                                           OutlineCase{"TitleLeft", "title.jpg", Edge::Left},
+                                           OutlineCase{"TitleRight", "title.jpg", Edge::Right},
+                                           OutlineCase{"BodyLeft", "body.jpg", Edge::Left},
+                                           OutlineCase{"BodyRight", "body.jpg", Edge::Right},
+                                           OutlineCase{"BodyBottomOfItsBar", "body.jpg", Edge::Bottom},
+                                           OutlineCase{"BarLeft", "bottom.jpg", Edge::Left},
+                                           OutlineCase{"BarRight", "bottom.jpg", Edge::Right},
+                                           OutlineCase{"BarBottom", "bottom.jpg", Edge::Bottom},
+                                           OutlineCase{"CloseTop", "close.jpg", Edge::Top},
+                                           OutlineCase{"CloseRight", "close.jpg", Edge::Right},
+                                           OutlineCase{"MinimiseTop", "mini.jpg", Edge::Top}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SkinBody, ShowsWhiteAndEndsWithACopyOfTheBar)
 {
@@ -220,5 +218,5 @@ TEST(SkinChooserButtons, CarryLightCyanCaptionsOnRows74To85)
     }
 }
 
-} // namespace
-} // namespace quorvane::skintest
+}  // namespace
+}  // namespace quorvane::skintest

@@ -17,7 +17,8 @@ public:
     void OpenUrl(const QString& url) override { Calls << QStringLiteral("open ") + url; }
     void StartWindowMove(QWidget*) override { Calls << QStringLiteral("move"); }
     void Minimise(QWidget*) override { Calls << QStringLiteral("minimise"); }
-    void ShowInformation(const QString& text, const QString& caption) override {
+    void ShowInformation(const QString& text, const QString& caption) override
+    {
         Calls << QStringLiteral("info ") + caption + QLatin1Char('|') + text;
     }
     QDate Today() const override { return TodayDate; }

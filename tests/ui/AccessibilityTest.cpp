@@ -24,32 +24,37 @@ using namespace quorvane;
 namespace {
 
 // Never the machine's display, also when the suite is run by hand.
-void UseOffscreenPlatform() {
+void UseOffscreenPlatform()
+{
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 Q_CONSTRUCTOR_FUNCTION(UseOffscreenPlatform)
 
-QAccessibleInterface* Accessible(QObject* object) {
+QAccessibleInterface* Accessible(QObject* object)
+{
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
     if (iface == nullptr)
         qFatal("no accessible interface for %s", qPrintable(object->objectName()));
     return iface;
 }
 
-QStringList Actions(QObject* object) {
+QStringList Actions(QObject* object)
+{
     QAccessibleActionInterface* actions = Accessible(object)->actionInterface();
     return actions != nullptr ? actions->actionNames() : QStringList();
 }
 
-void Press(QObject* object) {
+void Press(QObject* object)
+{
     Accessible(object)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
 // Both panels as the main window holds them, each with the table applied the
 // way the panel applies it.
 struct TPanels {
-    TPanels() {
+    TPanels()
+    {
         Window.resize(933, 583);
         Salary = new TFrmGZ(&Window, Desktop);
         Bonus = new TFrmNian(&Window);
@@ -58,10 +63,12 @@ struct TPanels {
         Bonus->hide();
         Window.show();
     }
-    QWidget* Panel(const QString& which) const {
+    QWidget* Panel(const QString& which) const
+    {
         return which == QLatin1String("salary") ? static_cast<QWidget*>(Salary) : Bonus;
     }
-    QWidget* Control(const QString& which, const QString& name) const {
+    QWidget* Control(const QString& which, const QString& name) const
+    {
         QWidget* control = Panel(which)->findChild<QWidget*>(name);
         if (control == nullptr)
             qFatal("the %s panel has no control %s", qPrintable(which), qPrintable(name));
@@ -93,14 +100,16 @@ private slots:
     void pressingCalculateThroughTheReaderCalculates();
 };
 
-void AccessibilityTest::initTestCase() {
+void AccessibilityTest::initTestCase()
+{
     InstallAccessibleControls();
     SetDecimalSeparator(".");
 }
 
-void AccessibilityTest::pictureIsAButtonOnlyWhenItAnswersClicks_data() {
-    QTest::addColumn<bool>("listItem");       // a TMyImage rather than a plain TImage
-    QTest::addColumn<QString>("handler");     // which signal has a receiver
+void AccessibilityTest::pictureIsAButtonOnlyWhenItAnswersClicks_data()
+{
+    QTest::addColumn<bool>("listItem");    // a TMyImage rather than a plain TImage
+    QTest::addColumn<QString>("handler");  // which signal has a receiver
     QTest::addColumn<int>("role");
     QTest::addColumn<bool>("pressable");
     const int button = QAccessible::Button;
@@ -108,11 +117,11 @@ void AccessibilityTest::pictureIsAButtonOnlyWhenItAnswersClicks_data() {
     QTest::newRow("picture with a click handler is a button") << false << "click" << button << true;
     QTest::newRow("hover button with a click handler is a button") << true << "click" << button << true;
     QTest::newRow("picture without handlers is a graphic") << false << "" << graphic << false;
-    QTest::newRow("title picture answering presses only is a graphic")
-        << false << "down" << graphic << false;
+    QTest::newRow("title picture answering presses only is a graphic") << false << "down" << graphic << false;
 }
 
-void AccessibilityTest::pictureIsAButtonOnlyWhenItAnswersClicks() {
+void AccessibilityTest::pictureIsAButtonOnlyWhenItAnswersClicks()
+{
     QFETCH(bool, listItem);
     QFETCH(QString, handler);
     QFETCH(int, role);
@@ -132,7 +141,8 @@ void AccessibilityTest::pictureIsAButtonOnlyWhenItAnswersClicks() {
     QCOMPARE(Actions(image).contains(QAccessibleActionInterface::pressAction()), pressable);
 }
 
-void AccessibilityTest::pressActionClicksAfterTheRequestReturns() {
+void AccessibilityTest::pressActionClicksAfterTheRequestReturns()
+{
     QWidget window;
     auto* image = new TMyImage(&window);
     QSignalSpy clicks(image, &TImage::OnClick);
@@ -147,7 +157,8 @@ void AccessibilityTest::pressActionClicksAfterTheRequestReturns() {
     QCOMPARE(ups.count(), 0);
 }
 
-void AccessibilityTest::pressActionOfAPictureGoneMeanwhileDoesNothing() {
+void AccessibilityTest::pressActionOfAPictureGoneMeanwhileDoesNothing()
+{
     auto window = std::make_unique<QWidget>();
     auto* image = new TImage(window.get());
     int clicks = 0;
@@ -158,7 +169,8 @@ void AccessibilityTest::pressActionOfAPictureGoneMeanwhileDoesNothing() {
     QCOMPARE(clicks, 0);
 }
 
-void AccessibilityTest::everyRowFindsItsControlAndCaption_data() {
+void AccessibilityTest::everyRowFindsItsControlAndCaption_data()
+{
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("caption");
@@ -179,7 +191,8 @@ void AccessibilityTest::everyRowFindsItsControlAndCaption_data() {
 }
 
 // A renamed control or caption would silence the reader without a word.
-void AccessibilityTest::everyRowFindsItsControlAndCaption() {
+void AccessibilityTest::everyRowFindsItsControlAndCaption()
+{
     QFETCH(QString, panel);
     QFETCH(QString, control);
     QFETCH(QString, caption);
@@ -189,7 +202,8 @@ void AccessibilityTest::everyRowFindsItsControlAndCaption() {
         QVERIFY(ui.Panel(panel)->findChild<QLabel*>(caption) != nullptr);
 }
 
-void AccessibilityTest::panelControlsAreAnnounced_data() {
+void AccessibilityTest::panelControlsAreAnnounced_data()
+{
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("role");
@@ -201,8 +215,8 @@ void AccessibilityTest::panelControlsAreAnnounced_data() {
     auto row = [](const char* panel, const char* control, int role, const char* name,
                   const char* description) {
         QTest::addRow("%s %s", panel, control)
-            << QString::fromLatin1(panel) << QString::fromLatin1(control) << role
-            << QString::fromUtf8(name) << QString::fromUtf8(description);
+            << QString::fromLatin1(panel) << QString::fromLatin1(control) << role << QString::fromUtf8(name)
+            << QString::fromUtf8(description);
     };
     row("salary", "txtIncome", edit, "税前工资", "");
     row("salary", "txtSafe", edit, "五险一金", "");
@@ -229,7 +243,8 @@ void AccessibilityTest::panelControlsAreAnnounced_data() {
     row("bonus", "lblCalc1", label, "", "月均应纳税所得额 = 年终奖金 / 12");
 }
 
-void AccessibilityTest::panelControlsAreAnnounced() {
+void AccessibilityTest::panelControlsAreAnnounced()
+{
     QFETCH(QString, panel);
     QFETCH(QString, control);
     QFETCH(int, role);
@@ -243,7 +258,8 @@ void AccessibilityTest::panelControlsAreAnnounced() {
 }
 
 // On Linux a list box's name is its chosen item; its caption comes as a label.
-void AccessibilityTest::thresholdListIsLabelledByItsCaption() {
+void AccessibilityTest::thresholdListIsLabelledByItsCaption()
+{
     TPanels ui;
     QWidget* list = ui.Control(QStringLiteral("salary"), QStringLiteral("CmbPoint"));
     QCOMPARE(list->accessibleName(), QStringLiteral("起征点"));
@@ -253,20 +269,21 @@ void AccessibilityTest::thresholdListIsLabelledByItsCaption() {
     QCOMPARE(labels, QStringList{QStringLiteral("起征点")});
 }
 
-void AccessibilityTest::labelsAreReadByWhatTheyShowAfterACalculation() {
+void AccessibilityTest::labelsAreReadByWhatTheyShowAfterACalculation()
+{
     TPanels ui;
     auto* income = static_cast<QLineEdit*>(ui.Control("salary", "txtIncome"));
     auto* safe = static_cast<QLineEdit*>(ui.Control("salary", "txtSafe"));
     income->setText(QStringLiteral("10000"));
     safe->setText(QStringLiteral("1000"));
     QTest::keyClick(safe, Qt::Key_Return);
-    QCOMPARE(Accessible(ui.Control("salary", "LblRate"))->text(QAccessible::Name),
-             QStringLiteral("20 %"));
+    QCOMPARE(Accessible(ui.Control("salary", "LblRate"))->text(QAccessible::Name), QStringLiteral("20 %"));
     QCOMPARE(Accessible(ui.Control("salary", "lblCalc2"))->text(QAccessible::Name),
              QStringLiteral("= 5500.00 * 20 % － 555 = 545.00"));
 }
 
-void AccessibilityTest::pressingCalculateThroughTheReaderCalculates() {
+void AccessibilityTest::pressingCalculateThroughTheReaderCalculates()
+{
     TPanels ui;
     ui.Salary->hide();
     ui.Bonus->show();

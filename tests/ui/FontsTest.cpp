@@ -19,7 +19,8 @@ private slots:
     void drawsEveryCharacterFromTheFace();
 };
 
-void FontsTest::resolvesToAnInstalledFace_data() {
+void FontsTest::resolvesToAnInstalledFace_data()
+{
     QTest::addColumn<QString>("face");
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("bold");
@@ -37,7 +38,8 @@ void FontsTest::resolvesToAnInstalledFace_data() {
         << "仿宋" << 16 << false << QStringList{"仿宋", "FangSong", "AR PL KaitiM GB"};
 }
 
-void FontsTest::resolvesToAnInstalledFace() {
+void FontsTest::resolvesToAnInstalledFace()
+{
     QFETCH(QString, face);
     QFETCH(int, pixels);
     QFETCH(bool, bold);
@@ -49,7 +51,8 @@ void FontsTest::resolvesToAnInstalledFace() {
     QCOMPARE(info.bold(), bold);
 }
 
-void FontsTest::drawsEveryCharacterFromTheFace_data() {
+void FontsTest::drawsEveryCharacterFromTheFace_data()
+{
     QTest::addColumn<QString>("face");
     QTest::addColumn<int>("pixels");
     QTest::addColumn<QString>("text");
@@ -66,11 +69,11 @@ void FontsTest::drawsEveryCharacterFromTheFace_data() {
         << "宋体" << 16 << "Quorvane  www.quorvane.example  官方网站" << song;
     QTest::newRow("formula caption with full-width minus in Song 15 px")
         << "宋体" << 15 << "应纳税所得额 = 税前工资 － 五险一金 － 起征点" << song;
-    QTest::newRow("amount in an entry field in FangSong 16 px")
-        << "仿宋" << 16 << "8455.00" << kai;
+    QTest::newRow("amount in an entry field in FangSong 16 px") << "仿宋" << 16 << "8455.00" << kai;
 }
 
-void FontsTest::drawsEveryCharacterFromTheFace() {
+void FontsTest::drawsEveryCharacterFromTheFace()
+{
     QFETCH(QString, face);
     QFETCH(int, pixels);
     QFETCH(QString, text);

@@ -22,7 +22,8 @@ inline const QString Invalid = QStringLiteral("请重新输入正确的金额!")
 // shows then: the tax field, the selection in txtIncome and the focus.
 class TBoxWitness : public RecordingDesktop {
 public:
-    void ShowInformation(const QString& text, const QString& caption) override {
+    void ShowInformation(const QString& text, const QString& caption) override
+    {
         RecordingDesktop::ShowInformation(text, caption);
         const QWidget* focus = QApplication::focusWidget();
         Seen << Panel->findChild<QLineEdit*>("TxtTax")->text()
@@ -37,7 +38,8 @@ public:
 // swaps them, the salary panel in one and a stand-in entry field of the bonus
 // panel in the other.
 struct TPanelUnderTest {
-    TPanelUnderTest() {
+    TPanelUnderTest()
+    {
         Window.resize(913, 425);
         // The main window paints in the button face and passes that role down.
         Window.setBackgroundRole(QPalette::Button);
@@ -64,73 +66,84 @@ struct TPanelUnderTest {
     ~TPanelUnderTest() { SetDecimalSeparator("."); }
 
     template <class TControl = QWidget>
-    TControl* Find(const char* name) const {
+    TControl* Find(const char* name) const
+    {
         TControl* control = Panel->findChild<TControl*>(QLatin1String(name));
         if (control == nullptr)
             qFatal("no control %s", name);
         return control;
     }
     QLineEdit* Edit(const char* name) const { return Find<QLineEdit>(name); }
-    QString Text(const char* name) const {
+    QString Text(const char* name) const
+    {
         if (auto* edit = Panel->findChild<QLineEdit*>(QLatin1String(name)))
             return edit->text();
         return Find<QLabel>(name)->text();
     }
 
     // Clicks into the field, selects all and types over it.
-    void Type(const char* field, const QString& text) const {
+    void Type(const char* field, const QString& text) const
+    {
         QLineEdit* edit = Edit(field);
         QTest::mouseClick(edit, Qt::LeftButton);
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, text);
     }
-    void Enter(const char* field, Qt::Key key = Qt::Key_Return) const {
-        QTest::keyClick(Edit(field), key);
-    }
-    void ChoosePoint(int index) const {
+    void Enter(const char* field, Qt::Key key = Qt::Key_Return) const { QTest::keyClick(Edit(field), key); }
+    void ChoosePoint(int index) const
+    {
         QTest::keyClick(Find<QComboBox>("CmbPoint"), index == 0 ? Qt::Key_Home : Qt::Key_End);
     }
 
     // Mouse presses and releases as the window system delivers them.
-    QPoint CentreOf(const char* button) const {
+    QPoint CentreOf(const char* button) const
+    {
         const QWidget* control = Find(button);
         return control->mapTo(&Window, control->rect().center());
     }
-    void Press(const char* button, Qt::MouseButton mouse = Qt::LeftButton) const {
+    void Press(const char* button, Qt::MouseButton mouse = Qt::LeftButton) const
+    {
         QTest::mousePress(Window.windowHandle(), mouse, {}, CentreOf(button));
     }
-    void Release(const char* button, Qt::MouseButton mouse = Qt::LeftButton) const {
+    void Release(const char* button, Qt::MouseButton mouse = Qt::LeftButton) const
+    {
         QTest::mouseRelease(Window.windowHandle(), mouse, {}, CentreOf(button));
     }
-    void Click(const char* button) const {
+    void Click(const char* button) const
+    {
         Press(button);
         Release(button);
     }
 
     // The main window's switch between its two host areas.
-    void ShowBonusHost() const {
+    void ShowBonusHost() const
+    {
         HostNian->show();
         BonusField->setFocus();
         HostGZ->hide();
     }
-    void ShowSalaryHost() const {
+    void ShowSalaryHost() const
+    {
         HostGZ->show();
         HostNian->hide();
     }
 
-    QString FocusName() const {
+    QString FocusName() const
+    {
         const QWidget* focus = QApplication::focusWidget();
         return focus ? focus->objectName() : QStringLiteral("(none)");
     }
-    bool WholeTextSelected(const char* field) const {
+    bool WholeTextSelected(const char* field) const
+    {
         const QLineEdit* edit = Edit(field);
         return edit->selectedText() == edit->text() &&
                (edit->text().isEmpty() || edit->selectionStart() == 0);
     }
 
     // Every text the panel shows, for "nothing changed" checks.
-    QStringList Snapshot() const {
+    QStringList Snapshot() const
+    {
         QStringList texts;
         for (const QLineEdit* edit : Panel->findChildren<QLineEdit*>())
             texts << edit->objectName() + "=" + edit->text();

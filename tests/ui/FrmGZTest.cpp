@@ -15,13 +15,15 @@ namespace {
 
 // Image `index` of ImgListBtn cut straight from the skin's grid: four 75 x 29
 // cells to a row, every mask pixel opaque.
-QImage ButtonLook(int index) {
+QImage ButtonLook(int index)
+{
     return SkinPicture(QStringLiteral("imglist_btn.bmp"))
         .copy(index % 4 * 75, index / 4 * 29, 75, 29)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-QImage ShownPicture(const TImage* control) {
+QImage ShownPicture(const TImage* control)
+{
     return control->Picture().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -54,7 +56,8 @@ private slots:
     void separatorFollowsTheSystemLocale();
 };
 
-void FrmGZTest::controlsSitWhereTheLayoutPutsThem_data() {
+void FrmGZTest::controlsSitWhereTheLayoutPutsThem_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
     QTest::newRow("StaticText1 salary caption") << "StaticText1" << QRect(30, 45, 90, 17);
@@ -92,7 +95,8 @@ void FrmGZTest::controlsSitWhereTheLayoutPutsThem_data() {
     QTest::newRow("lblCalc3 corner") << "lblCalc3" << QRect(467, 391, -1, -1);
 }
 
-void FrmGZTest::controlsSitWhereTheLayoutPutsThem() {
+void FrmGZTest::controlsSitWhereTheLayoutPutsThem()
+{
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     TPanelUnderTest t;
@@ -103,7 +107,8 @@ void FrmGZTest::controlsSitWhereTheLayoutPutsThem() {
         QCOMPARE(control->geometry(), geometry);
 }
 
-void FrmGZTest::captionsShowTheirTextsInTheirFonts_data() {
+void FrmGZTest::captionsShowTheirTextsInTheirFonts_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("pixelSize");
@@ -111,45 +116,49 @@ void FrmGZTest::captionsShowTheirTextsInTheirFonts_data() {
     QTest::addColumn<QString>("colour");  // empty: the system's window text
     QTest::addColumn<bool>("rightAligned");
     const QString windowText;
-    QTest::newRow("title in E, maroon") << "StaticText12" << "工资计算器" << 16 << true
-                                        << "#800000" << false;
-    QTest::newRow("salary caption in B") << "StaticText1" << "税前工资" << 13 << true
-                                         << windowText << true;
-    QTest::newRow("insurance caption in B") << "StaticText2" << "五险一金" << 13 << true
-                                            << windowText << true;
-    QTest::newRow("threshold caption in B") << "StaticText3" << "起征点" << 13 << true
-                                            << windowText << true;
-    QTest::newRow("taxable caption in B") << "StaticText9" << "应纳税所得额" << 13 << true
-                                          << windowText << true;
-    QTest::newRow("rate caption in B") << "StaticText10" << "税率" << 13 << true << windowText
-                                       << true;
-    QTest::newRow("deduction caption in B") << "StaticText11" << "速算扣除数" << 13 << true
-                                            << windowText << true;
-    QTest::newRow("tax caption in B") << "StaticText4" << "应纳税额" << 13 << true << windowText
-                                      << true;
-    QTest::newRow("after-tax caption in B") << "StaticText5" << "税后工资" << 13 << true
-                                            << windowText << true;
+    QTest::newRow("title in E, maroon") << "StaticText12"
+                                        << "工资计算器" << 16 << true << "#800000" << false;
+    QTest::newRow("salary caption in B") << "StaticText1"
+                                         << "税前工资" << 13 << true << windowText << true;
+    QTest::newRow("insurance caption in B") << "StaticText2"
+                                            << "五险一金" << 13 << true << windowText << true;
+    QTest::newRow("threshold caption in B") << "StaticText3"
+                                            << "起征点" << 13 << true << windowText << true;
+    QTest::newRow("taxable caption in B") << "StaticText9"
+                                          << "应纳税所得额" << 13 << true << windowText << true;
+    QTest::newRow("rate caption in B") << "StaticText10"
+                                       << "税率" << 13 << true << windowText << true;
+    QTest::newRow("deduction caption in B") << "StaticText11"
+                                            << "速算扣除数" << 13 << true << windowText << true;
+    QTest::newRow("tax caption in B") << "StaticText4"
+                                      << "应纳税额" << 13 << true << windowText << true;
+    QTest::newRow("after-tax caption in B") << "StaticText5"
+                                            << "税后工资" << 13 << true << windowText << true;
     QTest::newRow("formula 1 with full-width minus signs")
-        << "StaticText6" << QStringLiteral("应纳税所得额 = 税前工资 \uFF0D 五险一金 \uFF0D 起征点")
-        << 15 << false << windowText << false;
-    QTest::newRow("formula 2 with a letter x")
-        << "StaticText7" << QStringLiteral("应纳税额 = 应纳税所得额 x 税率 \uFF0D 速算扣除数") << 15
+        << "StaticText6" << QStringLiteral("应纳税所得额 = 税前工资 \uFF0D 五险一金 \uFF0D 起征点") << 15
         << false << windowText << false;
+    QTest::newRow("formula 2 with a letter x")
+        << "StaticText7" << QStringLiteral("应纳税额 = 应纳税所得额 x 税率 \uFF0D 速算扣除数") << 15 << false
+        << windowText << false;
     QTest::newRow("formula 3 with two blanks before the second minus")
-        << "StaticText8" << QStringLiteral("税后工资 = 税前工资 \uFF0D 五险一金  \uFF0D 应纳税额")
-        << 15 << false << windowText << false;
-    QTest::newRow("taxable result in A") << "LblTaxableIncome" << "0.00" << 16 << false
-                                         << windowText << false;
-    QTest::newRow("message in C, red") << "lblMsg_1" << "" << 11 << false << "#ff0000" << false;
-    QTest::newRow("formula line in D, blue") << "lblCalc1" << "" << 15 << false << "#0000ff"
-                                             << false;
-    QTest::newRow("salary field in A") << "txtIncome" << "" << 16 << false << windowText << false;
-    QTest::newRow("tax field in A, red") << "TxtTax" << "" << 16 << false << "#ff0000" << false;
-    QTest::newRow("after-tax field in A, blue") << "TxtAfterTax" << "" << 16 << false
-                                                << "#0000ff" << false;
+        << "StaticText8" << QStringLiteral("税后工资 = 税前工资 \uFF0D 五险一金  \uFF0D 应纳税额") << 15
+        << false << windowText << false;
+    QTest::newRow("taxable result in A") << "LblTaxableIncome"
+                                         << "0.00" << 16 << false << windowText << false;
+    QTest::newRow("message in C, red") << "lblMsg_1"
+                                       << "" << 11 << false << "#ff0000" << false;
+    QTest::newRow("formula line in D, blue") << "lblCalc1"
+                                             << "" << 15 << false << "#0000ff" << false;
+    QTest::newRow("salary field in A") << "txtIncome"
+                                       << "" << 16 << false << windowText << false;
+    QTest::newRow("tax field in A, red") << "TxtTax"
+                                         << "" << 16 << false << "#ff0000" << false;
+    QTest::newRow("after-tax field in A, blue") << "TxtAfterTax"
+                                                << "" << 16 << false << "#0000ff" << false;
 }
 
-void FrmGZTest::captionsShowTheirTextsInTheirFonts() {
+void FrmGZTest::captionsShowTheirTextsInTheirFonts()
+{
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(int, pixelSize);
@@ -164,15 +173,15 @@ void FrmGZTest::captionsShowTheirTextsInTheirFonts() {
     const bool isEdit = qobject_cast<const QLineEdit*>(control) != nullptr;
     const QColor shown = control->palette().color(isEdit ? QPalette::Text : QPalette::WindowText);
     const QColor expected = colour.isEmpty()
-                                ? t.Window.palette().color(isEdit ? QPalette::Text
-                                                                  : QPalette::WindowText)
+                                ? t.Window.palette().color(isEdit ? QPalette::Text : QPalette::WindowText)
                                 : QColor(colour);
     QCOMPARE(shown, expected);
     if (const auto* label = qobject_cast<const QLabel*>(control))
         QCOMPARE(bool(label->alignment() & Qt::AlignRight), rightAligned);
 }
 
-void FrmGZTest::startsEmptyWithTheThresholdListReady() {
+void FrmGZTest::startsEmptyWithTheThresholdListReady()
+{
     TPanelUnderTest t;
     QCOMPARE(t.Panel->objectName(), QStringLiteral("FrmGZ"));
     // White of its own, left of the captions and below the last formula.
@@ -181,8 +190,8 @@ void FrmGZTest::startsEmptyWithTheThresholdListReady() {
     QCOMPARE(look.pixelColor(700, 420), QColor(Qt::white));
     for (const char* field : {"txtIncome", "txtSafe", "TxtTax", "TxtAfterTax"})
         QCOMPARE(t.Text(field), QString());
-    for (const char* label : {"lblMsg_1", "lblMsg_2", "lblMsg_3", "lblMsg_4", "lblCalc1",
-                              "lblCalc2", "lblCalc3"})
+    for (const char* label :
+         {"lblMsg_1", "lblMsg_2", "lblMsg_3", "lblMsg_4", "lblCalc1", "lblCalc2", "lblCalc3"})
         QCOMPARE(t.Text(label), QString());
     QCOMPARE(t.Text("LblTaxableIncome"), QStringLiteral("0.00"));
     QCOMPARE(t.Text("LblRate"), QStringLiteral("0.00%"));
@@ -200,7 +209,8 @@ void FrmGZTest::startsEmptyWithTheThresholdListReady() {
     QCOMPARE(t.FocusName(), QStringLiteral("txtIncome"));
 }
 
-void FrmGZTest::onlyTheFiveEntriesTakeTheFocusInTabOrder() {
+void FrmGZTest::onlyTheFiveEntriesTakeTheFocusInTabOrder()
+{
     TPanelUnderTest t;
     QVERIFY(QTest::qWaitForWindowActive(&t.Window));
     QStringList visited;
@@ -214,7 +224,8 @@ void FrmGZTest::onlyTheFiveEntriesTakeTheFocusInTabOrder() {
 // Typed text, Enter in the insurance field, and every text the panel shows
 // afterwards. A taxed result selects and focuses txtIncome; an untaxed one
 // leaves the focus in txtSafe, where Enter was pressed.
-void FrmGZTest::calculationFillsEveryText_data() {
+void FrmGZTest::calculationFillsEveryText_data()
+{
     QTest::addColumn<QString>("income");
     QTest::addColumn<QString>("safe");
     QTest::addColumn<int>("point");
@@ -222,64 +233,64 @@ void FrmGZTest::calculationFillsEveryText_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<bool>("taxed");
     QTest::newRow("10000 less 1000 at 3500")
-        << "10000" << "1000" << 0
-        << QStringList{"10000", "1000", "5500.00", "20 %", "555.00", "545.00", "8455.00"}
+        << "10000"
+        << "1000" << 0 << QStringList{"10000", "1000", "5500.00", "20 %", "555.00", "545.00", "8455.00"}
         << QStringList{"= 10000.00 － 1000 － 3500 = 5500.00", "= 5500.00 * 20 % － 555 = 545.00",
                        "= 10000.00 － 1000 － 545.00 = 8455.00"}
         << true;
     QTest::newRow("10000 less 1000 at 4800")
-        << "10000" << "1000" << 1
-        << QStringList{"10000", "1000", "4200.00", "10 %", "105.00", "315.00", "8685.00"}
+        << "10000"
+        << "1000" << 1 << QStringList{"10000", "1000", "4200.00", "10 %", "105.00", "315.00", "8685.00"}
         << QStringList{"= 10000.00 － 1000 － 4800 = 4200.00", "= 4200.00 * 10 % － 105 = 315.00",
                        "= 10000.00 － 1000 － 315.00 = 8685.00"}
         << true;
     QTest::newRow("3000 with empty insurance is untaxed")
-        << "3000" << "" << 0
-        << QStringList{"3000", "0", "0.00", "0.00%", "0.00", "0.00", "3000.00"}
+        << "3000"
+        << "" << 0 << QStringList{"3000", "0", "0.00", "0.00%", "0.00", "0.00", "3000.00"}
         << QStringList{"= 3000.00 － 0.00 － 3500 = -500.00 (无需缴税) ", "", ""} << false;
     QTest::newRow("exactly the threshold is untaxed")
-        << "3500" << "" << 0
-        << QStringList{"3500", "0", "0.00", "0.00%", "0.00", "0.00", "3500.00"}
+        << "3500"
+        << "" << 0 << QStringList{"3500", "0", "0.00", "0.00%", "0.00", "0.00", "3500.00"}
         << QStringList{"= 3500.00 － 0.00 － 3500 = 0.00 (无需缴税) ", "", ""} << false;
     QTest::newRow("one cent above the threshold is taxed")
-        << "3500.01" << "" << 0
-        << QStringList{"3500.01", "0", "0.01", "3 %", "0.00", "0.00", "3500.01"}
+        << "3500.01"
+        << "" << 0 << QStringList{"3500.01", "0", "0.01", "3 %", "0.00", "0.00", "3500.01"}
         << QStringList{"= 3500.01 － 0 － 3500 = 0.01", "= 0.01 * 3 % － 0 = 0.00",
                        "= 3500.01 － 0 － 0.00 = 3500.01"}
         << true;
     QTest::newRow("3600.3 less 100.3 leaves a tiny taxed remainder")
-        << "3600.3" << "100.3" << 0
-        << QStringList{"3600.3", "100.3", "0.00", "3 %", "0.00", "0.00", "3500.00"}
+        << "3600.3"
+        << "100.3" << 0 << QStringList{"3600.3", "100.3", "0.00", "3 %", "0.00", "0.00", "3500.00"}
         << QStringList{"= 3600.30 － 100.3 － 3500 = 0.00", "= 0.00 * 3 % － 0 = 0.00",
                        "= 3600.30 － 100.3 － 0.00 = 3500.00"}
         << true;
     QTest::newRow("typed cents are normalised")
-        << "10000.50" << "1000.25" << 0
+        << "10000.50"
+        << "1000.25" << 0
         << QStringList{"10000.5", "1000.25", "5500.25", "20 %", "555.00", "545.05", "8455.20"}
-        << QStringList{"= 10000.50 － 1000.25 － 3500 = 5500.25",
-                       "= 5500.25 * 20 % － 555 = 545.05",
+        << QStringList{"= 10000.50 － 1000.25 － 3500 = 5500.25", "= 5500.25 * 20 % － 555 = 545.05",
                        "= 10000.50 － 1000.25 － 545.05 = 8455.20"}
         << true;
     QTest::newRow("sign, blanks and a third decimal are read")
-        << "+12000.999" << "  500 " << 0
-        << QStringList{"12001", "500", "8001.00", "20 %", "555.00", "1045.20", "10455.80"}
+        << "+12000.999"
+        << "  500 " << 0 << QStringList{"12001", "500", "8001.00", "20 %", "555.00", "1045.20", "10455.80"}
         << QStringList{"= 12001.00 － 500 － 3500 = 8001.00", "= 8001.00 * 20 % － 555 = 1045.20",
                        "= 12001.00 － 500 － 1045.20 = 10455.80"}
         << true;
     QTest::newRow("85000 reaches the top bracket")
-        << "85000" << "" << 0
-        << QStringList{"85000", "0", "81500.00", "45 %", "13505.00", "23170.00", "61830.00"}
-        << QStringList{"= 85000.00 － 0 － 3500 = 81500.00",
-                       "= 81500.00 * 45 % － 13505 = 23170.00",
+        << "85000"
+        << "" << 0 << QStringList{"85000", "0", "81500.00", "45 %", "13505.00", "23170.00", "61830.00"}
+        << QStringList{"= 85000.00 － 0 － 3500 = 81500.00", "= 81500.00 * 45 % － 13505 = 23170.00",
                        "= 85000.00 － 0 － 23170.00 = 61830.00"}
         << true;
     QTest::newRow("insurance above the salary")
-        << "3000" << "5000" << 0
-        << QStringList{"3000", "5000", "0.00", "0.00%", "0.00", "0.00", "-2000.00"}
+        << "3000"
+        << "5000" << 0 << QStringList{"3000", "5000", "0.00", "0.00%", "0.00", "0.00", "-2000.00"}
         << QStringList{"= 3000.00 － 5000.00 － 3500 = -5500.00 (无需缴税) ", "", ""} << false;
 }
 
-void FrmGZTest::calculationFillsEveryText() {
+void FrmGZTest::calculationFillsEveryText()
+{
     QFETCH(QString, income);
     QFETCH(QString, safe);
     QFETCH(int, point);
@@ -292,8 +303,8 @@ void FrmGZTest::calculationFillsEveryText() {
     t.Type("txtIncome", income);
     t.Type("txtSafe", safe);
     t.Enter("txtSafe");
-    const QStringList texts = {t.Text("txtIncome"), t.Text("txtSafe"), t.Text("LblTaxableIncome"),
-                               t.Text("LblRate"),   t.Text("LblDeduct"), t.Text("TxtTax"),
+    const QStringList texts = {t.Text("txtIncome"),  t.Text("txtSafe"),   t.Text("LblTaxableIncome"),
+                               t.Text("LblRate"),    t.Text("LblDeduct"), t.Text("TxtTax"),
                                t.Text("TxtAfterTax")};
     QCOMPARE(texts, shown);
     QCOMPARE(QStringList({t.Text("lblCalc1"), t.Text("lblCalc2"), t.Text("lblCalc3")}), lines);
@@ -305,12 +316,13 @@ void FrmGZTest::calculationFillsEveryText() {
     QCOMPARE(t.Find<QComboBox>("CmbPoint")->currentIndex(), point);
 }
 
-void FrmGZTest::resultLabelsAreSizedToTheirText() {
+void FrmGZTest::resultLabelsAreSizedToTheirText()
+{
     TPanelUnderTest t;
     t.Type("txtIncome", "10000");
     t.Enter("txtIncome");
-    for (const char* name : {"LblTaxableIncome", "LblRate", "LblDeduct", "lblCalc1", "lblCalc2",
-                             "lblCalc3"}) {
+    for (const char* name :
+         {"LblTaxableIncome", "LblRate", "LblDeduct", "lblCalc1", "lblCalc2", "lblCalc3"}) {
         const auto* label = t.Find<QLabel>(name);
         const int advance = label->fontMetrics().horizontalAdvance(label->text());
         QVERIFY2(qAbs(label->width() - advance) <= 2, name);
@@ -324,7 +336,8 @@ void FrmGZTest::resultLabelsAreSizedToTheirText() {
     QVERIFY(message->width() >= message->fontMetrics().horizontalAdvance(Invalid));
 }
 
-void FrmGZTest::enterCalculatesOnlyInTheTwoEntryFields_data() {
+void FrmGZTest::enterCalculatesOnlyInTheTwoEntryFields_data()
+{
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("calculates");
@@ -337,7 +350,8 @@ void FrmGZTest::enterCalculatesOnlyInTheTwoEntryFields_data() {
     QTest::newRow("Space in txtSafe") << "txtSafe" << int(Qt::Key_Space) << false;
 }
 
-void FrmGZTest::enterCalculatesOnlyInTheTwoEntryFields() {
+void FrmGZTest::enterCalculatesOnlyInTheTwoEntryFields()
+{
     QFETCH(QString, field);
     QFETCH(int, key);
     QFETCH(bool, calculates);
@@ -349,8 +363,7 @@ void FrmGZTest::enterCalculatesOnlyInTheTwoEntryFields() {
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClick(edit, Qt::Key(key));
     QCOMPARE(t.Text("TxtTax"), calculates ? QStringLiteral("545.00") : QString());
-    QCOMPARE(t.Text("LblTaxableIncome"),
-             calculates ? QStringLiteral("5500.00") : QStringLiteral("0.00"));
+    QCOMPARE(t.Text("LblTaxableIncome"), calculates ? QStringLiteral("5500.00") : QStringLiteral("0.00"));
     // The key goes on to the field as usual.
     const bool isEnter = key == Qt::Key_Return || key == Qt::Key_Enter;
     QCOMPARE(reachedTheField.count(), isEnter ? 1 : 0);
@@ -358,8 +371,9 @@ void FrmGZTest::enterCalculatesOnlyInTheTwoEntryFields() {
 
 // A calculation of 10000 less 1000 first fills the tax fields with 545.00 and
 // 8455.00; then the row types over the fields it names and starts an action.
-void FrmGZTest::failedReadingShowsOneMessage_data() {
-    QTest::addColumn<QString>("action");  // Enter in a field, or a button
+void FrmGZTest::failedReadingShowsOneMessage_data()
+{
+    QTest::addColumn<QString>("action");     // Enter in a field, or a button
     QTest::addColumn<QStringList>("typed");  // txtIncome, txtSafe, TxtTax, TxtAfterTax; null keeps
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("failing");
@@ -367,42 +381,43 @@ void FrmGZTest::failedReadingShowsOneMessage_data() {
     QTest::addColumn<double>("income");  // FIncome afterwards
     const QString keep;
     QTest::newRow("empty salary: insurance is not read")
-        << "txtIncome" << QStringList{"", "abc", keep, keep} << "lblMsg_1" << "txtIncome"
-        << QStringList{"", "abc", "545.00", "8455.00"} << 10000.0;
+        << "txtIncome" << QStringList{"", "abc", keep, keep} << "lblMsg_1"
+        << "txtIncome" << QStringList{"", "abc", "545.00", "8455.00"} << 10000.0;
     QTest::newRow("letters in the salary, by the Calculate button")
-        << "BtnCalc" << QStringList{"12a", keep, keep, keep} << "lblMsg_1" << "txtIncome"
-        << QStringList{"12a", "1000", "545.00", "8455.00"} << 10000.0;
+        << "BtnCalc" << QStringList{"12a", keep, keep, keep} << "lblMsg_1"
+        << "txtIncome" << QStringList{"12a", "1000", "545.00", "8455.00"} << 10000.0;
     QTest::newRow("salary beyond the double range")
-        << "txtIncome" << QStringList{"1e400", keep, keep, keep} << "lblMsg_1" << "txtIncome"
-        << QStringList{"1e400", "1000", "545.00", "8455.00"} << 10000.0;
+        << "txtIncome" << QStringList{"1e400", keep, keep, keep} << "lblMsg_1"
+        << "txtIncome" << QStringList{"1e400", "1000", "545.00", "8455.00"} << 10000.0;
     QTest::newRow("negative insurance after a salary that reads")
-        << "txtSafe" << QStringList{"20000.10", "-1", keep, keep} << "lblMsg_2" << "txtSafe"
-        << QStringList{"20000.1", "-1", "545.00", "8455.00"} << 20000.1;
+        << "txtSafe" << QStringList{"20000.10", "-1", keep, keep} << "lblMsg_2"
+        << "txtSafe" << QStringList{"20000.1", "-1", "545.00", "8455.00"} << 20000.1;
     QTest::newRow("reverse from tax: bad insurance is read first")
-        << "BtnAntiTax" << QStringList{keep, "x", "", keep} << "lblMsg_2" << "txtSafe"
-        << QStringList{"10000", "x", "", "8455.00"} << 10000.0;
+        << "BtnAntiTax" << QStringList{keep, "x", "", keep} << "lblMsg_2"
+        << "txtSafe" << QStringList{"10000", "x", "", "8455.00"} << 10000.0;
     QTest::newRow("reverse from tax: empty tax")
-        << "BtnAntiTax" << QStringList{keep, "", "", keep} << "lblMsg_3" << "TxtTax"
-        << QStringList{"10000", "0", "", "8455.00"} << 10000.0;
+        << "BtnAntiTax" << QStringList{keep, "", "", keep} << "lblMsg_3"
+        << "TxtTax" << QStringList{"10000", "0", "", "8455.00"} << 10000.0;
     QTest::newRow("reverse from tax: negative tax")
-        << "BtnAntiTax" << QStringList{keep, "200", "-5", keep} << "lblMsg_3" << "TxtTax"
-        << QStringList{"10000", "200", "-5", "8455.00"} << 10000.0;
+        << "BtnAntiTax" << QStringList{keep, "200", "-5", keep} << "lblMsg_3"
+        << "TxtTax" << QStringList{"10000", "200", "-5", "8455.00"} << 10000.0;
     QTest::newRow("reverse from after tax: after tax is read first")
-        << "BtnAntiAfterTax" << QStringList{keep, "x", keep, ""} << "lblMsg_4" << "TxtAfterTax"
-        << QStringList{"10000", "x", "545.00", ""} << 10000.0;
+        << "BtnAntiAfterTax" << QStringList{keep, "x", keep, ""} << "lblMsg_4"
+        << "TxtAfterTax" << QStringList{"10000", "x", "545.00", ""} << 10000.0;
     QTest::newRow("reverse from after tax: bad insurance")
         << "BtnAntiAfterTax" << QStringList{keep, "1,5", keep, "5000.00"} << "lblMsg_2"
         << "txtSafe" << QStringList{"10000", "1,5", "545.00", "5000"} << 10000.0;
     // A salary that no field could hold is reported on the reverse's input.
     QTest::newRow("reverse from a tax of 1e308 overflows")
-        << "BtnAntiTax" << QStringList{keep, "", "1e308", keep} << "lblMsg_3" << "TxtTax"
-        << QStringList{"10000", "0", "1E308", "8455.00"} << 10000.0;
+        << "BtnAntiTax" << QStringList{keep, "", "1e308", keep} << "lblMsg_3"
+        << "TxtTax" << QStringList{"10000", "0", "1E308", "8455.00"} << 10000.0;
     QTest::newRow("reverse from an after tax of 1e308 overflows")
         << "BtnAntiAfterTax" << QStringList{keep, "", keep, "1e308"} << "lblMsg_4"
         << "TxtAfterTax" << QStringList{"10000", "0", "545.00", "1E308"} << 10000.0;
 }
 
-void FrmGZTest::failedReadingShowsOneMessage() {
+void FrmGZTest::failedReadingShowsOneMessage()
+{
     QFETCH(QString, action);
     QFETCH(QStringList, typed);
     QFETCH(QString, message);
@@ -427,8 +442,7 @@ void FrmGZTest::failedReadingShowsOneMessage() {
 
     for (const char* label : MessageLabels)
         QCOMPARE(t.Text(label), label == message ? Invalid : QString());
-    QCOMPARE(QStringList({t.Text("txtIncome"), t.Text("txtSafe"), t.Text("TxtTax"),
-                          t.Text("TxtAfterTax")}),
+    QCOMPARE(QStringList({t.Text("txtIncome"), t.Text("txtSafe"), t.Text("TxtTax"), t.Text("TxtAfterTax")}),
              shown);
     QCOMPARE(t.Text("LblTaxableIncome"), QStringLiteral("0.00"));
     QCOMPARE(t.Text("LblRate"), QStringLiteral("0.00%"));
@@ -441,7 +455,8 @@ void FrmGZTest::failedReadingShowsOneMessage() {
     QCOMPARE(t.Desktop.Calls, QStringList());
 }
 
-void FrmGZTest::resetEmptiesTheFieldsButKeepsTheState() {
+void FrmGZTest::resetEmptiesTheFieldsButKeepsTheState()
+{
     TPanelUnderTest t;
     QVERIFY(QTest::qWaitForWindowActive(&t.Window));
     t.ChoosePoint(1);
@@ -457,8 +472,8 @@ void FrmGZTest::resetEmptiesTheFieldsButKeepsTheState() {
     QCOMPARE(t.Text("LblTaxableIncome"), QStringLiteral("0.00"));
     QCOMPARE(t.Text("LblRate"), QStringLiteral("0.00%"));
     QCOMPARE(t.Text("LblDeduct"), QStringLiteral("0.00"));
-    for (const char* label : {"lblMsg_1", "lblMsg_2", "lblMsg_3", "lblMsg_4", "lblCalc1",
-                              "lblCalc2", "lblCalc3"})
+    for (const char* label :
+         {"lblMsg_1", "lblMsg_2", "lblMsg_3", "lblMsg_4", "lblCalc1", "lblCalc2", "lblCalc3"})
         QCOMPARE(t.Text(label), QString());
     QCOMPARE(t.FocusName(), QStringLiteral("txtIncome"));
     QCOMPARE(t.Panel->FIncome, 10000.0);
@@ -468,7 +483,8 @@ void FrmGZTest::resetEmptiesTheFieldsButKeepsTheState() {
 
 // The reverse's input is typed, its button clicked; the pre-tax salary found
 // is then calculated forward, which fills every text again.
-void FrmGZTest::reverseCalculatesForwardFromThePreTaxSalary_data() {
+void FrmGZTest::reverseCalculatesForwardFromThePreTaxSalary_data()
+{
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("point");
     QTest::addColumn<QString>("safe");
@@ -477,68 +493,70 @@ void FrmGZTest::reverseCalculatesForwardFromThePreTaxSalary_data() {
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<bool>("taxed");
     QTest::newRow("tax 1 gives 3533.33")
-        << "BtnAntiTax" << 0 << "" << "1"
-        << QStringList{"3533.33", "0", "33.33", "3 %", "0.00", "1.00", "3532.33",
-                       "= 3533.33 － 0 － 3500 = 33.33"}
+        << "BtnAntiTax" << 0 << ""
+        << "1" << QStringList{"3533.33", "0",    "33.33",   "3 %",
+                              "0.00",    "1.00", "3532.33", "= 3533.33 － 0 － 3500 = 33.33"}
         << true;
     QTest::newRow("tax 45 at the top of the first bracket")
-        << "BtnAntiTax" << 0 << "" << "45"
-        << QStringList{"5000", "0", "1500.00", "3 %", "0.00", "45.00", "4955.00",
-                       "= 5000.00 － 0 － 3500 = 1500.00"}
+        << "BtnAntiTax" << 0 << ""
+        << "45" << QStringList{"5000", "0",     "1500.00", "3 %",
+                               "0.00", "45.00", "4955.00", "= 5000.00 － 0 － 3500 = 1500.00"}
         << true;
     QTest::newRow("tax 45.01 in the second bracket")
-        << "BtnAntiTax" << 0 << "" << "45.01"
-        << QStringList{"5000.1", "0", "1500.10", "10 %", "105.00", "45.01", "4955.09",
-                       "= 5000.10 － 0 － 3500 = 1500.10"}
+        << "BtnAntiTax" << 0 << ""
+        << "45.01" << QStringList{"5000.1", "0",     "1500.10", "10 %",
+                                  "105.00", "45.01", "4955.09", "= 5000.10 － 0 － 3500 = 1500.10"}
         << true;
     QTest::newRow("tax 545 with insurance 1000")
-        << "BtnAntiTax" << 0 << "1000" << "545"
-        << QStringList{"10000", "1000", "5500.00", "20 %", "555.00", "545.00", "8455.00",
-                       "= 10000.00 － 1000 － 3500 = 5500.00"}
+        << "BtnAntiTax" << 0 << "1000"
+        << "545" << QStringList{"10000",  "1000",   "5500.00", "20 %",
+                                "555.00", "545.00", "8455.00", "= 10000.00 － 1000 － 3500 = 5500.00"}
         << true;
     QTest::newRow("tax 0 gives the threshold, untaxed")
-        << "BtnAntiTax" << 0 << "" << "0"
-        << QStringList{"3500", "0", "0.00", "0.00%", "0.00", "0.00", "3500.00",
-                       "= 3500.00 － 0.00 － 3500 = 0.00 (无需缴税) "}
+        << "BtnAntiTax" << 0 << ""
+        << "0" << QStringList{"3500", "0",    "0.00",    "0.00%",
+                              "0.00", "0.00", "3500.00", "= 3500.00 － 0.00 － 3500 = 0.00 (无需缴税) "}
         << false;
     QTest::newRow("after tax 8455 with insurance 1000")
-        << "BtnAntiAfterTax" << 0 << "1000" << "8455"
-        << QStringList{"10000", "1000", "5500.00", "20 %", "555.00", "545.00", "8455.00",
-                       "= 10000.00 － 1000 － 3500 = 5500.00"}
+        << "BtnAntiAfterTax" << 0 << "1000"
+        << "8455" << QStringList{"10000",  "1000",   "5500.00", "20 %",
+                                 "555.00", "545.00", "8455.00", "= 10000.00 － 1000 － 3500 = 5500.00"}
         << true;
     QTest::newRow("after tax 5000.01 gives 5050.01")
-        << "BtnAntiAfterTax" << 0 << "" << "5000.01"
-        << QStringList{"5050.01", "0", "1550.01", "10 %", "105.00", "50.00", "5000.01",
-                       "= 5050.01 － 0 － 3500 = 1550.01"}
+        << "BtnAntiAfterTax" << 0 << ""
+        << "5000.01" << QStringList{"5050.01", "0",     "1550.01", "10 %",
+                                    "105.00",  "50.00", "5000.01", "= 5050.01 － 0 － 3500 = 1550.01"}
         << true;
     QTest::newRow("after tax 30755.01 gives 38500.01")
-        << "BtnAntiAfterTax" << 0 << "" << "30755.01"
-        << QStringList{"38500.01", "0", "35000.01", "30 %", "2755.00", "7745.00", "30755.01",
-                       "= 38500.01 － 0 － 3500 = 35000.01"}
+        << "BtnAntiAfterTax" << 0 << ""
+        << "30755.01" << QStringList{"38500.01", "0",       "35000.01", "30 %",
+                                     "2755.00",  "7745.00", "30755.01", "= 38500.01 － 0 － 3500 = 35000.01"}
         << true;
     QTest::newRow("after tax 44755 gives 58500")
-        << "BtnAntiAfterTax" << 0 << "" << "44755"
-        << QStringList{"58500", "0", "55000.00", "30 %", "2755.00", "13745.00", "44755.00",
-                       "= 58500.00 － 0 － 3500 = 55000.00"}
+        << "BtnAntiAfterTax" << 0 << ""
+        << "44755" << QStringList{"58500",   "0",        "55000.00", "30 %",
+                                  "2755.00", "13745.00", "44755.00", "= 58500.00 － 0 － 3500 = 55000.00"}
         << true;
     QTest::newRow("after tax equal to the threshold 3500")
-        << "BtnAntiAfterTax" << 0 << "" << "3500"
-        << QStringList{"3500", "0", "0.00", "0.00%", "0.00", "0.00", "3500.00",
-                       "= 3500.00 － 0.00 － 3500 = 0.00 (无需缴税) "}
+        << "BtnAntiAfterTax" << 0 << ""
+        << "3500" << QStringList{"3500", "0",    "0.00",    "0.00%",
+                                 "0.00", "0.00", "3500.00", "= 3500.00 － 0.00 － 3500 = 0.00 (无需缴税) "}
         << false;
     QTest::newRow("after tax equal to the threshold 4800 with insurance 200")
-        << "BtnAntiAfterTax" << 1 << "200" << "4800"
-        << QStringList{"5000", "200", "0.00", "0.00%", "0.00", "0.00", "4800.00",
-                       "= 5000.00 － 200.00 － 4800 = 0.00 (无需缴税) "}
+        << "BtnAntiAfterTax" << 1 << "200"
+        << "4800" << QStringList{"5000", "200",  "0.00",    "0.00%",
+                                 "0.00", "0.00", "4800.00", "= 5000.00 － 200.00 － 4800 = 0.00 (无需缴税) "}
         << false;
     QTest::newRow("after tax 3000 below the threshold with insurance 500")
-        << "BtnAntiAfterTax" << 0 << "500" << "3000"
-        << QStringList{"3500", "500", "0.00", "0.00%", "0.00", "0.00", "3000.00",
-                       "= 3500.00 － 500.00 － 3500 = -500.00 (无需缴税) "}
+        << "BtnAntiAfterTax" << 0 << "500"
+        << "3000"
+        << QStringList{"3500", "500",  "0.00",    "0.00%",
+                       "0.00", "0.00", "3000.00", "= 3500.00 － 500.00 － 3500 = -500.00 (无需缴税) "}
         << false;
 }
 
-void FrmGZTest::reverseCalculatesForwardFromThePreTaxSalary() {
+void FrmGZTest::reverseCalculatesForwardFromThePreTaxSalary()
+{
     QFETCH(QString, button);
     QFETCH(int, point);
     QFETCH(QString, safe);
@@ -553,8 +571,8 @@ void FrmGZTest::reverseCalculatesForwardFromThePreTaxSalary() {
     t.Type("txtSafe", safe);
     t.Type(input, amount);
     t.Click(qPrintable(button));
-    const QStringList texts = {t.Text("txtIncome"), t.Text("txtSafe"), t.Text("LblTaxableIncome"),
-                               t.Text("LblRate"),   t.Text("LblDeduct"), t.Text("TxtTax"),
+    const QStringList texts = {t.Text("txtIncome"),   t.Text("txtSafe"),   t.Text("LblTaxableIncome"),
+                               t.Text("LblRate"),     t.Text("LblDeduct"), t.Text("TxtTax"),
                                t.Text("TxtAfterTax"), t.Text("lblCalc1")};
     QCOMPARE(texts, shown);
     for (const char* label : MessageLabels)
@@ -565,7 +583,8 @@ void FrmGZTest::reverseCalculatesForwardFromThePreTaxSalary() {
         QVERIFY(t.WholeTextSelected("txtIncome"));
 }
 
-void FrmGZTest::switchingAwayAndBackKeepsTextsAndFocusesTheSalary() {
+void FrmGZTest::switchingAwayAndBackKeepsTextsAndFocusesTheSalary()
+{
     TPanelUnderTest t;
     QVERIFY(QTest::qWaitForWindowActive(&t.Window));
     t.ChoosePoint(1);
@@ -596,7 +615,8 @@ void FrmGZTest::switchingAwayAndBackKeepsTextsAndFocusesTheSalary() {
 // The button is pressed and released through the window over a panel with a
 // salary typed and every other field empty: a left click runs the button's
 // handler, which changes some text; a right click runs nothing.
-void FrmGZTest::buttonsShowTheirPressedLook_data() {
+void FrmGZTest::buttonsShowTheirPressedLook_data()
+{
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("mouse");
     QTest::addColumn<int>("pressedLook");
@@ -613,7 +633,8 @@ void FrmGZTest::buttonsShowTheirPressedLook_data() {
     QTest::newRow("BtnAntiAfterTax right") << "BtnAntiAfterTax" << right << 5 << 4;
 }
 
-void FrmGZTest::buttonsShowTheirPressedLook() {
+void FrmGZTest::buttonsShowTheirPressedLook()
+{
     QFETCH(QString, button);
     QFETCH(int, mouse);
     QFETCH(int, pressedLook);
@@ -639,27 +660,40 @@ void FrmGZTest::buttonsShowTheirPressedLook() {
 
 // Everything read or shown follows the separator, the zeros of no tax due
 // and of the cleared labels too.
-void FrmGZTest::commaSeparatorReadsAndWritesCommas_data() {
+void FrmGZTest::commaSeparatorReadsAndWritesCommas_data()
+{
     QTest::addColumn<QString>("income");
     QTest::addColumn<QString>("safe");
     // txtIncome, txtSafe, taxable, rate, tax, after tax, line 1
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QString>("message");
     QTest::newRow("1,5 reads as one and a half")
-        << "1,5" << "" << QStringList{"1,5", "0", "0,00", "0,00%", "0,00", "1,50",
-                                      "= 1,50 － 0,00 － 3500 = -3498,50 (无需缴税) "}
+        << "1,5"
+        << "" << QStringList{"1,5",
+                             "0",
+                             "0,00",
+                             "0,00%",
+                             "0,00",
+                             "1,50",
+                             "= 1,50 － 0,00 － 3500 = -3498,50 (无需缴税) "}
         << "";
     QTest::newRow("taxed amounts with commas")
-        << "10000,50" << "1000,25"
-        << QStringList{"10000,5", "1000,25", "5500,25", "20 %", "545,05", "8455,20",
-                       "= 10000,50 － 1000,25 － 3500 = 5500,25"}
+        << "10000,50"
+        << "1000,25" << QStringList{"10000,5",
+                                    "1000,25",
+                                    "5500,25",
+                                    "20 %",
+                                    "545,05",
+                                    "8455,20",
+                                    "= 10000,50 － 1000,25 － 3500 = 5500,25"}
         << "";
     QTest::newRow("a full stop is no separator then")
-        << "1.5" << "" << QStringList{"1.5", "", "0,00", "0,00%", "", "", ""}
-        << "lblMsg_1";
+        << "1.5"
+        << "" << QStringList{"1.5", "", "0,00", "0,00%", "", "", ""} << "lblMsg_1";
 }
 
-void FrmGZTest::commaSeparatorReadsAndWritesCommas() {
+void FrmGZTest::commaSeparatorReadsAndWritesCommas()
+{
     QFETCH(QString, income);
     QFETCH(QString, safe);
     QFETCH(QStringList, shown);
@@ -670,14 +704,14 @@ void FrmGZTest::commaSeparatorReadsAndWritesCommas() {
     t.Type("txtSafe", safe);
     t.Enter("txtIncome");
     QCOMPARE(QStringList({t.Text("txtIncome"), t.Text("txtSafe"), t.Text("LblTaxableIncome"),
-                          t.Text("LblRate"), t.Text("TxtTax"), t.Text("TxtAfterTax"),
-                          t.Text("lblCalc1")}),
+                          t.Text("LblRate"), t.Text("TxtTax"), t.Text("TxtAfterTax"), t.Text("lblCalc1")}),
              shown);
     for (const char* label : MessageLabels)
         QCOMPARE(t.Text(label), label == message ? Invalid : QString());
 }
 
-void FrmGZTest::separatorFollowsTheSystemLocale() {
+void FrmGZTest::separatorFollowsTheSystemLocale()
+{
     const QString system = QLocale::system().decimalPoint();
     RecordingDesktop desktop;
     QWidget owner;

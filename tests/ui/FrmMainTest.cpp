@@ -22,11 +22,10 @@ namespace {
 
 // A shown main window on its own recording desktop.
 struct TWindowUnderTest {
-    TWindowUnderTest() : Window(std::make_unique<TFrmMain>(Desktop)) {
-        Window->show();
-    }
+    TWindowUnderTest() : Window(std::make_unique<TFrmMain>(Desktop)) { Window->show(); }
     template <class TControl = QWidget>
-    TControl* Find(const QString& name) const {
+    TControl* Find(const QString& name) const
+    {
         return Window->findChild<TControl*>(name);
     }
     QImage Look() const { return Window->grab().toImage(); }
@@ -37,23 +36,29 @@ struct TWindowUnderTest {
 
 // Image `index` of the top image list, cut straight from the skin's grid:
 // four 30 x 30 cells to a row, every mask pixel opaque.
-QImage TopListImage(int index) {
+QImage TopListImage(int index)
+{
     return SkinPicture(QStringLiteral("imglist_top.bmp"))
         .copy(index % 4 * 30, index / 4 * 30, 30, 30)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-QImage ShownPicture(const TImage* control) {
+QImage ShownPicture(const TImage* control)
+{
     return control->Picture().convertToFormat(QImage::Format_RGB32);
 }
 
-bool IsNear(const QColor& a, const QColor& b) {
+bool IsNear(const QColor& a, const QColor& b)
+{
     const int tolerance = 48;
     return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
            qAbs(a.blue() - b.blue()) <= tolerance;
 }
 
-QString HomeUrl() { return QString::fromUtf8(HomePageUrl); }
+QString HomeUrl()
+{
+    return QString::fromUtf8(HomePageUrl);
+}
 
 }  // namespace
 
@@ -87,7 +92,8 @@ private slots:
     void panelVariablesAreForgottenWithTheWindow();
 };
 
-void FrmMainTest::isAFixedBorderlessWindowCalledFrmMain() {
+void FrmMainTest::isAFixedBorderlessWindowCalledFrmMain()
+{
     TWindowUnderTest t;
     QVERIFY(t.Window->isWindow());
     QVERIFY(t.Window->windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -100,7 +106,8 @@ void FrmMainTest::isAFixedBorderlessWindowCalledFrmMain() {
         QVERIFY2(iconSizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
 }
 
-void FrmMainTest::isCentredOnTheScreen() {
+void FrmMainTest::isCentredOnTheScreen()
+{
     TWindowUnderTest t;
     const QPoint centre = t.Window->screen()->availableGeometry().center();
     const QPoint offset = t.Window->frameGeometry().center() - centre;
@@ -109,7 +116,8 @@ void FrmMainTest::isCentredOnTheScreen() {
              qPrintable(QStringLiteral("off by %1,%2").arg(offset.x()).arg(offset.y())));
 }
 
-void FrmMainTest::controlsSitWhereTheLayoutPutsThem_data() {
+void FrmMainTest::controlsSitWhereTheLayoutPutsThem_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
     QTest::newRow("Image2 title band along the top") << "Image2" << QRect(0, 0, 933, 121);
@@ -126,7 +134,8 @@ void FrmMainTest::controlsSitWhereTheLayoutPutsThem_data() {
     QTest::newRow("panelGZ fills Panel1") << "panelGZ" << QRect(0, 0, 913, 425);
 }
 
-void FrmMainTest::controlsSitWhereTheLayoutPutsThem() {
+void FrmMainTest::controlsSitWhereTheLayoutPutsThem()
+{
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     TWindowUnderTest t;
@@ -135,27 +144,30 @@ void FrmMainTest::controlsSitWhereTheLayoutPutsThem() {
     QCOMPARE(control->geometry(), geometry);
 }
 
-void FrmMainTest::linkIsSizedToItsText() {
+void FrmMainTest::linkIsSizedToItsText()
+{
     TWindowUnderTest t;
-    const QString text = QStringLiteral("Quorvane  ") + QString::fromUtf8(HomePageText) +
-                         QStringLiteral("  官方网站");
+    const QString text =
+        QStringLiteral("Quorvane  ") + QString::fromUtf8(HomePageText) + QStringLiteral("  官方网站");
     const QFontMetrics metrics(LayoutFont(QStringLiteral("宋体"), 16, false));
     const QWidget* link = t.Find(QStringLiteral("LblHome"));
     QCOMPARE(link->pos(), QPoint(328, 86));
     QCOMPARE(link->size(), QSize(metrics.horizontalAdvance(text), metrics.height()));
 }
 
-void FrmMainTest::controlsPaintInLayoutOrderUnderPanel1() {
+void FrmMainTest::controlsPaintInLayoutOrderUnderPanel1()
+{
     TWindowUnderTest t;
     QStringList order;  // bottom to top: Qt paints siblings in this order
     for (const QObject* child : t.Window->children())
         if (child->isWidgetType())
             order << child->objectName();
-    QCOMPARE(order, (QStringList{"Image2", "Image4", "Image1", "BtnClose", "BtnMini", "LblTitle",
-                                 "BtnGZ", "LblCopy", "Image3", "BtnNian", "LblHome", "Panel1"}));
+    QCOMPARE(order, (QStringList{"Image2", "Image4", "Image1", "BtnClose", "BtnMini", "LblTitle", "BtnGZ",
+                                 "LblCopy", "Image3", "BtnNian", "LblHome", "Panel1"}));
 }
 
-void FrmMainTest::labelsShowTheirTextsInTheirFonts_data() {
+void FrmMainTest::labelsShowTheirTextsInTheirFonts_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("face");
@@ -163,18 +175,20 @@ void FrmMainTest::labelsShowTheirTextsInTheirFonts_data() {
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QColor>("colour");
     QTest::newRow("LblTitle: product name, font B white bold")
-        << "LblTitle" << "Quorvane" << "MS Sans Serif" << 11 << true << QColor(255, 255, 255);
+        << "LblTitle"
+        << "Quorvane"
+        << "MS Sans Serif" << 11 << true << QColor(255, 255, 255);
     QTest::newRow("LblCopy: version and contact, font C white")
-        << "LblCopy" << QStringLiteral("Quorvane v2.0  ") + QString::fromUtf8(ContactText)
-        << "MS Sans Serif" << 13 << false << QColor(255, 255, 255);
+        << "LblCopy" << QStringLiteral("Quorvane v2.0  ") + QString::fromUtf8(ContactText) << "MS Sans Serif"
+        << 13 << false << QColor(255, 255, 255);
     QTest::newRow("LblHome: name, address and 官方网站, font D red")
         << "LblHome"
-        << QStringLiteral("Quorvane  ") + QString::fromUtf8(HomePageText) +
-               QStringLiteral("  官方网站")
+        << QStringLiteral("Quorvane  ") + QString::fromUtf8(HomePageText) + QStringLiteral("  官方网站")
         << "宋体" << 16 << false << QColor(255, 0, 0);
 }
 
-void FrmMainTest::labelsShowTheirTextsInTheirFonts() {
+void FrmMainTest::labelsShowTheirTextsInTheirFonts()
+{
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(QString, face);
@@ -202,12 +216,12 @@ void FrmMainTest::labelsShowTheirTextsInTheirFonts() {
     QVERIFY(!label->autoFillBackground());
 }
 
-void FrmMainTest::controlsShowTheirPointersAndHints_data() {
+void FrmMainTest::controlsShowTheirPointersAndHints_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<Qt::CursorShape>("pointer");
     QTest::addColumn<QString>("hint");
-    const QStringList plain{"Image2", "Image4", "Image1", "LblTitle", "BtnGZ",
-                            "Image3", "BtnNian", "Panel1"};
+    const QStringList plain{"Image2", "Image4", "Image1", "LblTitle", "BtnGZ", "Image3", "BtnNian", "Panel1"};
     for (const QString& name : plain)
         QTest::newRow(qPrintable(name + " arrow, no hint")) << name << Qt::ArrowCursor << "";
     QTest::newRow("BtnClose arrow, hint 关闭") << "BtnClose" << Qt::ArrowCursor << "关闭";
@@ -216,7 +230,8 @@ void FrmMainTest::controlsShowTheirPointersAndHints_data() {
     QTest::newRow("LblHome hand, no hint") << "LblHome" << Qt::PointingHandCursor << "";
 }
 
-void FrmMainTest::controlsShowTheirPointersAndHints() {
+void FrmMainTest::controlsShowTheirPointersAndHints()
+{
     QFETCH(QString, name);
     QFETCH(Qt::CursorShape, pointer);
     QFETCH(QString, hint);
@@ -227,7 +242,8 @@ void FrmMainTest::controlsShowTheirPointersAndHints() {
     QCOMPARE(control->toolTip(), hint);
 }
 
-void FrmMainTest::bodyPictureShowsUnscaledFromItsTop() {
+void FrmMainTest::bodyPictureShowsUnscaledFromItsTop()
+{
     TWindowUnderTest t;
     QWidget* body = t.Find(QStringLiteral("Image1"));
     const QImage picture = SkinPicture(QStringLiteral("body.jpg"));
@@ -236,7 +252,8 @@ void FrmMainTest::bodyPictureShowsUnscaledFromItsTop() {
              picture.copy(0, 0, 933, 439).convertToFormat(QImage::Format_RGB32));
 }
 
-void FrmMainTest::startsWithOnlyTheSalaryPanel() {
+void FrmMainTest::startsWithOnlyTheSalaryPanel()
+{
     TWindowUnderTest t;
     QWidget* salaryHost = t.Find(QStringLiteral("panelGZ"));
     QWidget* bonusHost = t.Find(QStringLiteral("panelNian"));
@@ -249,7 +266,8 @@ void FrmMainTest::startsWithOnlyTheSalaryPanel() {
     QCOMPARE(FrmNian, nullptr);
 }
 
-void FrmMainTest::bonusPanelIsCreatedOnFirstChoiceAndKept() {
+void FrmMainTest::bonusPanelIsCreatedOnFirstChoiceAndKept()
+{
     TWindowUnderTest t;
     QWidget* salaryHost = t.Find(QStringLiteral("panelGZ"));
     QWidget* bonusHost = t.Find(QStringLiteral("panelNian"));
@@ -275,7 +293,8 @@ void FrmMainTest::bonusPanelIsCreatedOnFirstChoiceAndKept() {
     QVERIFY(!salaryHost->isVisible());
 }
 
-void FrmMainTest::choosingTheShownSalaryPanelChangesNothing() {
+void FrmMainTest::choosingTheShownSalaryPanelChangesNothing()
+{
     TWindowUnderTest t;
     QVERIFY(QTest::qWaitForWindowExposed(t.Window.get()));
     TFrmGZ* salary = FrmGZ;
@@ -285,7 +304,8 @@ void FrmMainTest::choosingTheShownSalaryPanelChangesNothing() {
     QCOMPARE(t.Look(), before);
 }
 
-void FrmMainTest::smallButtonsSwapLooksOnHoverAndLeave_data() {
+void FrmMainTest::smallButtonsSwapLooksOnHoverAndLeave_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("hoverLook");
     QTest::addColumn<int>("normalLook");
@@ -293,7 +313,8 @@ void FrmMainTest::smallButtonsSwapLooksOnHoverAndLeave_data() {
     QTest::newRow("BtnMini: image 3 over it, image 2 after") << "BtnMini" << 3 << 2;
 }
 
-void FrmMainTest::smallButtonsSwapLooksOnHoverAndLeave() {
+void FrmMainTest::smallButtonsSwapLooksOnHoverAndLeave()
+{
     QFETCH(QString, name);
     QFETCH(int, hoverLook);
     QFETCH(int, normalLook);
@@ -307,7 +328,8 @@ void FrmMainTest::smallButtonsSwapLooksOnHoverAndLeave() {
     QCOMPARE(ShownPicture(button), TopListImage(normalLook));
 }
 
-void FrmMainTest::movingFromMinimiseOntoCloseSwapsBoth() {
+void FrmMainTest::movingFromMinimiseOntoCloseSwapsBoth()
+{
     TWindowUnderTest t;
     QVERIFY(QTest::qWaitForWindowExposed(t.Window.get()));
     TImage* mini = t.Find<TImage>(QStringLiteral("BtnMini"));
@@ -319,7 +341,8 @@ void FrmMainTest::movingFromMinimiseOntoCloseSwapsBoth() {
     QCOMPARE(ShownPicture(close), TopListImage(1));
 }
 
-void FrmMainTest::linksOpenTheWebSite_data() {
+void FrmMainTest::linksOpenTheWebSite_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<QStringList>("calls");
@@ -327,11 +350,11 @@ void FrmMainTest::linksOpenTheWebSite_data() {
         << "LblHome" << Qt::LeftButton << QStringList{"open " + HomeUrl()};
     QTest::newRow("left click on LblCopy opens the site")
         << "LblCopy" << Qt::LeftButton << QStringList{"open " + HomeUrl()};
-    QTest::newRow("right click on LblHome is no click")
-        << "LblHome" << Qt::RightButton << QStringList{};
+    QTest::newRow("right click on LblHome is no click") << "LblHome" << Qt::RightButton << QStringList{};
 }
 
-void FrmMainTest::linksOpenTheWebSite() {
+void FrmMainTest::linksOpenTheWebSite()
+{
     QFETCH(QString, name);
     QFETCH(Qt::MouseButton, button);
     QFETCH(QStringList, calls);
@@ -340,7 +363,8 @@ void FrmMainTest::linksOpenTheWebSite() {
     QCOMPARE(t.Desktop.Calls, calls);
 }
 
-void FrmMainTest::failedOpenChangesNothing() {
+void FrmMainTest::failedOpenChangesNothing()
+{
     TWindowUnderTest t;
     QVERIFY(QTest::qWaitForWindowExposed(t.Window.get()));
     t.Desktop.OpenUrlFails = true;
@@ -353,7 +377,8 @@ void FrmMainTest::failedOpenChangesNothing() {
     QCOMPARE(t.Look(), before);
 }
 
-void FrmMainTest::pressOnTheTitleMovesTheWindow_data() {
+void FrmMainTest::pressOnTheTitleMovesTheWindow_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<QStringList>("calls");
@@ -363,13 +388,14 @@ void FrmMainTest::pressOnTheTitleMovesTheWindow_data() {
     QTest::newRow("middle press on Image2 moves") << "Image2" << Qt::MiddleButton << move;
     QTest::newRow("left press on LblTitle moves") << "LblTitle" << Qt::LeftButton << move;
     QTest::newRow("right press on LblTitle moves") << "LblTitle" << Qt::RightButton << move;
-    for (const char* still : {"Image3", "LblHome", "BtnClose", "BtnMini", "BtnGZ", "BtnNian",
-                              "Image1", "Image4", "LblCopy", "Panel1"})
+    for (const char* still : {"Image3", "LblHome", "BtnClose", "BtnMini", "BtnGZ", "BtnNian", "Image1",
+                              "Image4", "LblCopy", "Panel1"})
         QTest::newRow(qPrintable(QStringLiteral("left press on %1 does not move").arg(still)))
             << still << Qt::LeftButton << QStringList{};
 }
 
-void FrmMainTest::pressOnTheTitleMovesTheWindow() {
+void FrmMainTest::pressOnTheTitleMovesTheWindow()
+{
     QFETCH(QString, name);
     QFETCH(Qt::MouseButton, button);
     QFETCH(QStringList, calls);
@@ -381,25 +407,29 @@ void FrmMainTest::pressOnTheTitleMovesTheWindow() {
     QTest::mouseRelease(control, button, {}, QPoint(-20, -20));
 }
 
-void FrmMainTest::minimiseButtonAsksTheDesktop() {
+void FrmMainTest::minimiseButtonAsksTheDesktop()
+{
     TWindowUnderTest t;
     QTest::mouseClick(t.Find(QStringLiteral("BtnMini")), Qt::LeftButton);
     QCOMPARE(t.Desktop.Calls, QStringList{"minimise"});
 }
 
-void FrmMainTest::closeButtonEndsTheEventLoop() {
+void FrmMainTest::closeButtonEndsTheEventLoop()
+{
     TWindowUnderTest t;
     QVERIFY(QTest::qWaitForWindowExposed(t.Window.get()));
     QVERIFY(QGuiApplication::quitOnLastWindowClosed());
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
-    QTimer::singleShot(0, t.Window.get(), [&t] {
-        QTest::mouseClick(t.Find(QStringLiteral("BtnClose")), Qt::LeftButton);
-    });
+    QTimer::singleShot(0, t.Window.get(),
+                       [&t] { QTest::mouseClick(t.Find(QStringLiteral("BtnClose")), Qt::LeftButton); });
     // Only a hang would trip this: the click must end exec() by itself.
     bool stuck = false;
     QTimer guard;
     guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, [&stuck] { stuck = true; QCoreApplication::quit(); });
+    connect(&guard, &QTimer::timeout, [&stuck] {
+        stuck = true;
+        QCoreApplication::quit();
+    });
     guard.start(30000);
     QApplication::exec();
     QVERIFY(!stuck);
@@ -407,7 +437,8 @@ void FrmMainTest::closeButtonEndsTheEventLoop() {
     QCOMPARE(lastClosed.count(), 1);
 }
 
-void FrmMainTest::panelVariablesAreForgottenWithTheWindow() {
+void FrmMainTest::panelVariablesAreForgottenWithTheWindow()
+{
     auto t = std::make_unique<TWindowUnderTest>();
     QTest::mouseClick(t->Find(QStringLiteral("BtnNian")), Qt::LeftButton);
     QVERIFY(FrmGZ != nullptr && FrmNian != nullptr);

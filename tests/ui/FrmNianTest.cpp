@@ -21,7 +21,8 @@ using TTexts = QMap<QString, QString>;
 const QString Message = QString::fromUtf8(InvalidAmountMessage);
 
 // Never the machine's display, also when the suite is run by hand.
-void UseOffscreenPlatform() {
+void UseOffscreenPlatform()
+{
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
@@ -30,7 +31,8 @@ Q_CONSTRUCTOR_FUNCTION(UseOffscreenPlatform)
 // The main window's arrangement in small: a shown window with a host area,
 // and the panel created with the window as owner and then put in the host.
 struct TPanelUnderTest {
-    TPanelUnderTest() : Window(std::make_unique<QWidget>()) {
+    TPanelUnderTest() : Window(std::make_unique<QWidget>())
+    {
         Window->resize(933, 583);
         Host = new QWidget(Window.get());
         Host->setGeometry(8, 124, 913, 425);
@@ -44,49 +46,55 @@ struct TPanelUnderTest {
     }
 
     template <class TControl>
-    TControl* Find(const char* name) const {
+    TControl* Find(const char* name) const
+    {
         auto* control = Panel->findChild<TControl*>(QLatin1String(name));
         if (control == nullptr)
             qFatal("the panel has no control called %s", name);
         return control;
     }
     QLineEdit* Edit(const char* name) const { return Find<QLineEdit>(name); }
-    QString Text(const char* name) const {
+    QString Text(const char* name) const
+    {
         if (auto* edit = Panel->findChild<QLineEdit*>(QLatin1String(name)))
             return edit->text();
         return Find<QLabel>(name)->text();
     }
 
     // Replaces the field's text by keys, as the user does.
-    void Type(const char* name, const QString& text) const {
+    void Type(const char* name, const QString& text) const
+    {
         QLineEdit* field = Edit(name);
         field->setFocus();
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Delete);
         QTest::keyClicks(field, text);
     }
-    void Enter(const char* name, Qt::Key key = Qt::Key_Return) const {
-        QTest::keyClick(Edit(name), key);
-    }
+    void Enter(const char* name, Qt::Key key = Qt::Key_Return) const { QTest::keyClick(Edit(name), key); }
 
     // Mouse presses and releases as the window system delivers them.
-    QPoint Centre(const char* button) const {
+    QPoint Centre(const char* button) const
+    {
         const TImage* image = Find<TImage>(button);
         return image->mapTo(Window.get(), image->rect().center());
     }
-    void Press(const char* button, Qt::MouseButton mouse) const {
+    void Press(const char* button, Qt::MouseButton mouse) const
+    {
         QTest::mousePress(Window->windowHandle(), mouse, {}, Centre(button));
     }
-    void Release(const char* button, Qt::MouseButton mouse) const {
+    void Release(const char* button, Qt::MouseButton mouse) const
+    {
         QTest::mouseRelease(Window->windowHandle(), mouse, {}, Centre(button));
     }
-    void Click(const char* button) const {
+    void Click(const char* button) const
+    {
         Press(button, Qt::LeftButton);
         Release(button, Qt::LeftButton);
     }
 
     // Every text the panel shows, by control.
-    TTexts AllTexts() const {
+    TTexts AllTexts() const
+    {
         TTexts texts;
         for (const QLineEdit* edit : Panel->findChildren<QLineEdit*>())
             texts[edit->objectName()] = edit->text();
@@ -95,16 +103,19 @@ struct TPanelUnderTest {
         return texts;
     }
 
-    QString FocusName() const {
+    QString FocusName() const
+    {
         const QWidget* focus = QApplication::focusWidget();
         return focus != nullptr ? focus->objectName() : QString();
     }
-    bool WhollySelected(const char* name) const {
+    bool WhollySelected(const char* name) const
+    {
         const QLineEdit* field = Edit(name);
         return field->selectedText() == field->text() &&
                (field->text().isEmpty() || field->hasSelectedText());
     }
-    bool SizedToText(const char* name) const {
+    bool SizedToText(const char* name) const
+    {
         const QLabel* label = Find<QLabel>(name);
         return label->size() == label->sizeHint();
     }
@@ -116,16 +127,18 @@ struct TPanelUnderTest {
 };
 
 // Image `index` of the buttons' image list, drawn the way a picture swap draws it.
-QImage ButtonLook(int index) {
-    static const TImageList list = SkinImageList(
-        QStringLiteral("imglist_btn.bmp"), QStringLiteral("imglist_btn_mask.bmp"), 75, 29, 6);
+QImage ButtonLook(int index)
+{
+    static const TImageList list =
+        SkinImageList(QStringLiteral("imglist_btn.bmp"), QStringLiteral("imglist_btn_mask.bmp"), 75, 29, 6);
     QImage bitmap(75, 29, QImage::Format_ARGB32_Premultiplied);
     bitmap.fill(Qt::transparent);
     list.Draw(bitmap, index);
     return bitmap.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage Shown(const TImage* button) {
+QImage Shown(const TImage* button)
+{
     return button->Picture().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -156,11 +169,13 @@ private slots:
     void taxFieldIsNeverRead();
 };
 
-void FrmNianTest::initTestCase() {
+void FrmNianTest::initTestCase()
+{
     SetDecimalSeparator(".");
 }
 
-void FrmNianTest::newPanelShowsZeroResultsWithFocusInBonusField() {
+void FrmNianTest::newPanelShowsZeroResultsWithFocusInBonusField()
+{
     TPanelUnderTest ui;
     QVERIFY(ui.Ready);
     const TTexts texts = ui.AllTexts();
@@ -178,7 +193,8 @@ void FrmNianTest::newPanelShowsZeroResultsWithFocusInBonusField() {
 
 // Fixed controls have their layout size; the others (size -1) their text's.
 // Fonts by pixel size and weight; a colour "" is the system's text colour.
-void FrmNianTest::controlsSitWhereTheLayoutPutsThem_data() {
+void FrmNianTest::controlsSitWhereTheLayoutPutsThem_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");
     QTest::addColumn<int>("pixelSize");  // 0 for pictures
@@ -209,8 +225,7 @@ void FrmNianTest::controlsSitWhereTheLayoutPutsThem_data() {
     row("LblDeduct", {140, 298, -1, -1}, 15, false, "", none);
     row("LblMsg_1", {270, 88, -1, -1}, 11, false, "#ff0000", none);
     row("LblMsg_2", {363, 383, -1, -1}, 11, false, "#ff0000", none);
-    row("StaticText6", {467, 261, -1, -1}, 15, false, "",
-        QStringLiteral("月均应纳税所得额 = 年终奖金 / 12"));
+    row("StaticText6", {467, 261, -1, -1}, 15, false, "", QStringLiteral("月均应纳税所得额 = 年终奖金 / 12"));
     row("lblCalc1", {467, 287, -1, -1}, 15, false, "#0000ff", none);
     row("StaticText7", {467, 314, -1, -1}, 15, false, "",
         QStringLiteral("应纳税额 = 年终奖金 \u00D7 适用税率 - 速算扣除数 "));
@@ -218,7 +233,8 @@ void FrmNianTest::controlsSitWhereTheLayoutPutsThem_data() {
     row("StaticText4", {15, 10, -1, -1}, 16, true, "#800000", QStringLiteral("年终奖计算器"));
 }
 
-void FrmNianTest::controlsSitWhereTheLayoutPutsThem() {
+void FrmNianTest::controlsSitWhereTheLayoutPutsThem()
+{
     QFETCH(QString, name);
     QFETCH(QRect, place);
     QFETCH(int, pixelSize);
@@ -240,8 +256,7 @@ void FrmNianTest::controlsSitWhereTheLayoutPutsThem() {
         QCOMPARE(control->font().bold(), bold);
         const QPalette::ColorRole role =
             qobject_cast<const QLineEdit*>(control) ? QPalette::Text : QPalette::WindowText;
-        const QColor expected = colour.isEmpty() ? QApplication::palette().color(role)
-                                                 : QColor(colour);
+        const QColor expected = colour.isEmpty() ? QApplication::palette().color(role) : QColor(colour);
         QCOMPARE(control->palette().color(role), expected);
     }
     if (!caption.isNull())
@@ -249,7 +264,8 @@ void FrmNianTest::controlsSitWhereTheLayoutPutsThem() {
 }
 
 // The 435 x 219 picture, unscaled, cut off at the control's right and bottom.
-void FrmNianTest::rateTableShowsItsPictureUnscaled() {
+void FrmNianTest::rateTableShowsItsPictureUnscaled()
+{
     TPanelUnderTest ui;
     auto* table = ui.Find<TImage>("Image4");
     const QImage picture = SkinPicture(QStringLiteral("taxtable.jpg"));
@@ -258,7 +274,8 @@ void FrmNianTest::rateTableShowsItsPictureUnscaled() {
              picture.copy(0, 0, 434, 217).convertToFormat(QImage::Format_RGB32));
 }
 
-void FrmNianTest::tabVisitsOnlyTheThreeFields() {
+void FrmNianTest::tabVisitsOnlyTheThreeFields()
+{
     TPanelUnderTest ui;
     QStringList focusable;
     for (const QWidget* control : ui.Panel->findChildren<QWidget*>())
@@ -275,7 +292,8 @@ void FrmNianTest::tabVisitsOnlyTheThreeFields() {
     QCOMPARE(visited, (QStringList{"txtIncome", "txtTax", "TxtIncomeTaxed", "txtIncome"}));
 }
 
-void FrmNianTest::calculateShowsEveryText_data() {
+void FrmNianTest::calculateShowsEveryText_data()
+{
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("bonus");
@@ -287,31 +305,69 @@ void FrmNianTest::calculateShowsEveryText_data() {
     QTest::addColumn<QString>("line1");
     QTest::addColumn<QString>("line2");
     QTest::newRow("24000 by Enter: 10 % less 105")
-        << "enter" << "24000" << "24000" << "2000.00" << "10 %" << "105.00" << "2295.00"
-        << "21705.00" << "= 24000.00 /  12  = 2000.00"
-        << QStringLiteral("= 24000.00 * 10 % － 105 = 2295.00");
+        << "enter"
+        << "24000"
+        << "24000"
+        << "2000.00"
+        << "10 %"
+        << "105.00"
+        << "2295.00"
+        << "21705.00"
+        << "= 24000.00 /  12  = 2000.00" << QStringLiteral("= 24000.00 * 10 % － 105 = 2295.00");
     QTest::newRow("18000.00 by click: average on the 1500 bound stays at 3 %")
-        << "click" << "18000.00" << "18000" << "1500.00" << "3 %" << "0.00" << "540.00"
-        << "17460.00" << "= 18000.00 /  12  = 1500.00"
-        << QStringLiteral("= 18000.00 * 3 % － 0 = 540.00");
+        << "click"
+        << "18000.00"
+        << "18000"
+        << "1500.00"
+        << "3 %"
+        << "0.00"
+        << "540.00"
+        << "17460.00"
+        << "= 18000.00 /  12  = 1500.00" << QStringLiteral("= 18000.00 * 3 % － 0 = 540.00");
     QTest::newRow("18012 by keypad Enter: average 1501 is 10 %")
-        << "keypad" << "18012" << "18012" << "1501.00" << "10 %" << "105.00" << "1696.20"
-        << "16315.80" << "= 18012.00 /  12  = 1501.00"
-        << QStringLiteral("= 18012.00 * 10 % － 105 = 1696.20");
+        << "keypad"
+        << "18012"
+        << "18012"
+        << "1501.00"
+        << "10 %"
+        << "105.00"
+        << "1696.20"
+        << "16315.80"
+        << "= 18012.00 /  12  = 1501.00" << QStringLiteral("= 18012.00 * 10 % － 105 = 1696.20");
     QTest::newRow("960000 by Enter: average on the 80000 bound stays at 35 %")
-        << "enter" << "960000" << "960000" << "80000.00" << "35 %" << "5505.00" << "330495.00"
-        << "629505.00" << "= 960000.00 /  12  = 80000.00"
-        << QStringLiteral("= 960000.00 * 35 % － 5505 = 330495.00");
+        << "enter"
+        << "960000"
+        << "960000"
+        << "80000.00"
+        << "35 %"
+        << "5505.00"
+        << "330495.00"
+        << "629505.00"
+        << "= 960000.00 /  12  = 80000.00" << QStringLiteral("= 960000.00 * 35 % － 5505 = 330495.00");
     QTest::newRow("960012 by click: average 80001 is 45 % less 13505")
-        << "click" << "960012" << "960012" << "80001.00" << "45 %" << "13505.00" << "418500.40"
-        << "541511.60" << "= 960012.00 /  12  = 80001.00"
-        << QStringLiteral("= 960012.00 * 45 % － 13505 = 418500.40");
-    QTest::newRow("0 by Enter: 3 % with both lines empty")
-        << "enter" << "0" << "0" << "0.00" << "3 %" << "0.00" << "0.00" << "0.00" << ""
-        << "";
+        << "click"
+        << "960012"
+        << "960012"
+        << "80001.00"
+        << "45 %"
+        << "13505.00"
+        << "418500.40"
+        << "541511.60"
+        << "= 960012.00 /  12  = 80001.00" << QStringLiteral("= 960012.00 * 45 % － 13505 = 418500.40");
+    QTest::newRow("0 by Enter: 3 % with both lines empty") << "enter"
+                                                           << "0"
+                                                           << "0"
+                                                           << "0.00"
+                                                           << "3 %"
+                                                           << "0.00"
+                                                           << "0.00"
+                                                           << "0.00"
+                                                           << ""
+                                                           << "";
 }
 
-void FrmNianTest::calculateShowsEveryText() {
+void FrmNianTest::calculateShowsEveryText()
+{
     QFETCH(QString, how);
     QFETCH(QString, typed);
     TPanelUnderTest ui;
@@ -339,14 +395,16 @@ void FrmNianTest::calculateShowsEveryText() {
     QVERIFY(ui.WhollySelected("txtIncome"));
 }
 
-void FrmNianTest::refusedBonusResetsResultsButKeepsFields_data() {
+void FrmNianTest::refusedBonusResetsResultsButKeepsFields_data()
+{
     QTest::addColumn<QString>("typed");
     QTest::newRow("empty bonus field") << "";
     QTest::newRow("letters") << "abc";
     QTest::newRow("negative bonus") << "-1";
 }
 
-void FrmNianTest::refusedBonusResetsResultsButKeepsFields() {
+void FrmNianTest::refusedBonusResetsResultsButKeepsFields()
+{
     QFETCH(QString, typed);
     TPanelUnderTest ui;
     ui.Type("txtIncome", "24000");
@@ -373,18 +431,25 @@ void FrmNianTest::refusedBonusResetsResultsButKeepsFields() {
     QCOMPARE(ui.Panel->FTax, 2295.0);
 }
 
-void FrmNianTest::refusedReverseChangesNothingElse_data() {
+void FrmNianTest::refusedReverseChangesNothingElse_data()
+{
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("empty after-tax field by Enter") << "enter" << "";
-    QTest::newRow("letters by click") << "click" << "12a";
-    QTest::newRow("negative amount by click") << "click" << "-0.01";
+    QTest::newRow("empty after-tax field by Enter") << "enter"
+                                                    << "";
+    QTest::newRow("letters by click") << "click"
+                                      << "12a";
+    QTest::newRow("negative amount by click") << "click"
+                                              << "-0.01";
     // Its bonus, (1e308 - 13505) / 0.55, lies beyond the largest double.
-    QTest::newRow("after-tax 1e308 whose bonus overflows, by Enter") << "enter" << "1e308";
-    QTest::newRow("after-tax 1e308 whose bonus overflows, by click") << "click" << "1e308";
+    QTest::newRow("after-tax 1e308 whose bonus overflows, by Enter") << "enter"
+                                                                     << "1e308";
+    QTest::newRow("after-tax 1e308 whose bonus overflows, by click") << "click"
+                                                                     << "1e308";
 }
 
-void FrmNianTest::refusedReverseChangesNothingElse() {
+void FrmNianTest::refusedReverseChangesNothingElse()
+{
     QFETCH(QString, how);
     QFETCH(QString, typed);
     TPanelUnderTest ui;
@@ -407,7 +472,8 @@ void FrmNianTest::refusedReverseChangesNothingElse() {
     QCOMPARE(ui.Panel->FIncomeTaxed, 21705.0);
 }
 
-void FrmNianTest::bothMessagesStandUntilAReverseSucceeds() {
+void FrmNianTest::bothMessagesStandUntilAReverseSucceeds()
+{
     TPanelUnderTest ui;
     ui.Type("txtIncome", "");
     ui.Enter("txtIncome");
@@ -427,26 +493,48 @@ void FrmNianTest::bothMessagesStandUntilAReverseSucceeds() {
 // The bonus found leaves exactly the typed after-tax amount in the forward
 // pass, to the cent: for 49000 the 10 % row would need a bonus of 54327.78,
 // whose average is above 4500, so the bonus is the 20 % one: 48445 / 0.8.
-void FrmNianTest::reverseFillsBonusAndRecalculates_data() {
+void FrmNianTest::reverseFillsBonusAndRecalculates_data()
+{
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("bonus");
     QTest::addColumn<QString>("rate");
     QTest::addColumn<QString>("tax");
     QTest::addColumn<QString>("afterTax");
-    QTest::newRow("49000 by Enter: 20 % row, back to the cent")
-        << "enter" << "49000" << "60556.25" << "20 %" << "11556.25" << "49000.00";
-    QTest::newRow("20000 by click: 10 % row")
-        << "click" << "20000" << "22105.56" << "10 %" << "2105.56" << "20000.00";
-    QTest::newRow("17460 by Enter: on the 3 % bound, bonus read back as 18000")
-        << "enter" << "17460" << "18000" << "3 %" << "540.00" << "17460.00";
-    QTest::newRow("400000 by click: 30 % row less 2755")
-        << "click" << "400000" << "567492.86" << "30 %" << "167492.86" << "400000.00";
-    QTest::newRow("0 by Enter: a zero bonus")
-        << "enter" << "0" << "0" << "3 %" << "0.00" << "0.00";
+    QTest::newRow("49000 by Enter: 20 % row, back to the cent") << "enter"
+                                                                << "49000"
+                                                                << "60556.25"
+                                                                << "20 %"
+                                                                << "11556.25"
+                                                                << "49000.00";
+    QTest::newRow("20000 by click: 10 % row") << "click"
+                                              << "20000"
+                                              << "22105.56"
+                                              << "10 %"
+                                              << "2105.56"
+                                              << "20000.00";
+    QTest::newRow("17460 by Enter: on the 3 % bound, bonus read back as 18000") << "enter"
+                                                                                << "17460"
+                                                                                << "18000"
+                                                                                << "3 %"
+                                                                                << "540.00"
+                                                                                << "17460.00";
+    QTest::newRow("400000 by click: 30 % row less 2755") << "click"
+                                                         << "400000"
+                                                         << "567492.86"
+                                                         << "30 %"
+                                                         << "167492.86"
+                                                         << "400000.00";
+    QTest::newRow("0 by Enter: a zero bonus") << "enter"
+                                              << "0"
+                                              << "0"
+                                              << "3 %"
+                                              << "0.00"
+                                              << "0.00";
 }
 
-void FrmNianTest::reverseFillsBonusAndRecalculates() {
+void FrmNianTest::reverseFillsBonusAndRecalculates()
+{
     QFETCH(QString, how);
     QFETCH(QString, typed);
     TPanelUnderTest ui;
@@ -469,7 +557,8 @@ void FrmNianTest::reverseFillsBonusAndRecalculates() {
     QVERIFY(ui.WhollySelected("txtIncome"));
 }
 
-void FrmNianTest::resetEmptiesEverythingButKeepsState() {
+void FrmNianTest::resetEmptiesEverythingButKeepsState()
+{
     TPanelUnderTest ui;
     ui.Type("txtIncome", "24000");
     ui.Enter("txtIncome");
@@ -493,7 +582,8 @@ void FrmNianTest::resetEmptiesEverythingButKeepsState() {
     QCOMPARE(ui.Panel->FIncomeTaxed, 21705.0);
 }
 
-void FrmNianTest::hidingAndShowingKeepsTextsAndFocusesBonusField() {
+void FrmNianTest::hidingAndShowingKeepsTextsAndFocusesBonusField()
+{
     TPanelUnderTest ui;
     ui.Type("txtIncome", "24000");
     ui.Enter("txtIncome");
@@ -511,7 +601,8 @@ void FrmNianTest::hidingAndShowingKeepsTextsAndFocusesBonusField() {
 
 // Right and left presses swap the looks alike; only a left click acts, and
 // it acts while the pressed look is on.
-void FrmNianTest::buttonsShowPressedLooks_data() {
+void FrmNianTest::buttonsShowPressedLooks_data()
+{
     QTest::addColumn<QString>("button");
     QTest::addColumn<Qt::MouseButton>("mouse");
     QTest::addColumn<int>("pressedLook");
@@ -525,7 +616,8 @@ void FrmNianTest::buttonsShowPressedLooks_data() {
     QTest::newRow("Reverse, right") << "BtnAnti" << Qt::RightButton << 5 << 4 << false;
 }
 
-void FrmNianTest::buttonsShowPressedLooks() {
+void FrmNianTest::buttonsShowPressedLooks()
+{
     QFETCH(QString, button);
     QFETCH(Qt::MouseButton, mouse);
     QFETCH(int, pressedLook);
@@ -556,7 +648,8 @@ void FrmNianTest::buttonsShowPressedLooks() {
         QCOMPARE(lookWhileActing, ButtonLook(pressedLook));
 }
 
-void FrmNianTest::taxFieldIsNeverRead() {
+void FrmNianTest::taxFieldIsNeverRead()
+{
     TPanelUnderTest ui;
     ui.Type("txtIncome", "24000");
     ui.Type("txtTax", "abc");

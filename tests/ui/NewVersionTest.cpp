@@ -12,7 +12,10 @@ using namespace quorvane::test;
 namespace {
 
 const QString ReminderCall = QStringLiteral("info 提示|发现新版本，功能更强大，敬请更新！");
-QString OpenCall() { return QStringLiteral("open ") + QString::fromUtf8(HomePageUrl); }
+QString OpenCall()
+{
+    return QStringLiteral("open ") + QString::fromUtf8(HomePageUrl);
+}
 
 }  // namespace
 
@@ -28,7 +31,8 @@ private slots:
 
 // Only the two-digit year, month and day count, compared as texts with the
 // build's date 15-08-18.
-void NewVersionTest::reminderDependsOnTheTwoDigitDate_data() {
+void NewVersionTest::reminderDependsOnTheTwoDigitDate_data()
+{
     QTest::addColumn<QDate>("today");
     QTest::addColumn<bool>("reminds");
     QTest::newRow("15-08-17 the day before") << QDate(2015, 8, 17) << false;
@@ -42,7 +46,8 @@ void NewVersionTest::reminderDependsOnTheTwoDigitDate_data() {
     QTest::newRow("10-06-01 in 2010") << QDate(2010, 6, 1) << false;
 }
 
-void NewVersionTest::reminderDependsOnTheTwoDigitDate() {
+void NewVersionTest::reminderDependsOnTheTwoDigitDate()
+{
     QFETCH(QDate, today);
     QFETCH(bool, reminds);
     if (NewVersionYear != 2015 || NewVersionMonth != 8 || NewVersionDay != 18)
@@ -54,20 +59,17 @@ void NewVersionTest::reminderDependsOnTheTwoDigitDate() {
     QCOMPARE(t.Desktop.Calls, reminds ? QStringList({ReminderCall, OpenCall()}) : QStringList());
 }
 
-void NewVersionTest::reminderEndsOnlyTaxedCalculations_data() {
+void NewVersionTest::reminderEndsOnlyTaxedCalculations_data()
+{
     QTest::addColumn<QString>("action");
     QTest::addColumn<QStringList>("typed");  // txtIncome, txtSafe, TxtTax, TxtAfterTax
     QTest::addColumn<bool>("reminds");
-    QTest::newRow("Enter in txtIncome, taxed")
-        << "txtIncome" << QStringList{"10000", "", "", ""} << true;
-    QTest::newRow("Enter in txtSafe, taxed") << "txtSafe" << QStringList{"10000", "", "", ""}
-                                             << true;
-    QTest::newRow("Calculate button, taxed") << "BtnCalc" << QStringList{"10000", "", "", ""}
-                                             << true;
+    QTest::newRow("Enter in txtIncome, taxed") << "txtIncome" << QStringList{"10000", "", "", ""} << true;
+    QTest::newRow("Enter in txtSafe, taxed") << "txtSafe" << QStringList{"10000", "", "", ""} << true;
+    QTest::newRow("Calculate button, taxed") << "BtnCalc" << QStringList{"10000", "", "", ""} << true;
     QTest::newRow("Calculate, taxed with no tax shown")
         << "BtnCalc" << QStringList{"3600.3", "100.3", "", ""} << true;
-    QTest::newRow("reverse from tax, taxed") << "BtnAntiTax" << QStringList{"", "", "45", ""}
-                                             << true;
+    QTest::newRow("reverse from tax, taxed") << "BtnAntiTax" << QStringList{"", "", "45", ""} << true;
     QTest::newRow("reverse from after tax, taxed")
         << "BtnAntiAfterTax" << QStringList{"", "", "", "8455"} << true;
     QTest::newRow("Calculate, untaxed") << "BtnCalc" << QStringList{"3500", "", "", ""} << false;
@@ -77,7 +79,8 @@ void NewVersionTest::reminderEndsOnlyTaxedCalculations_data() {
     QTest::newRow("Reset") << "BtnReset" << QStringList{"10000", "", "", ""} << false;
 }
 
-void NewVersionTest::reminderEndsOnlyTaxedCalculations() {
+void NewVersionTest::reminderEndsOnlyTaxedCalculations()
+{
     QFETCH(QString, action);
     QFETCH(QStringList, typed);
     QFETCH(bool, reminds);
@@ -95,7 +98,8 @@ void NewVersionTest::reminderEndsOnlyTaxedCalculations() {
 
 // Box first, then the browser, once per taxed calculation; the results are
 // in place and the salary selected while the box is up.
-void NewVersionTest::reminderComesAfterTheResultsEveryTime() {
+void NewVersionTest::reminderComesAfterTheResultsEveryTime()
+{
     TPanelUnderTest t;
     QVERIFY(QTest::qWaitForWindowActive(&t.Window));
     t.Desktop.TodayDate = QDate(2024, 3, 5);
@@ -104,8 +108,7 @@ void NewVersionTest::reminderComesAfterTheResultsEveryTime() {
     t.Enter("txtSafe");
     t.Type("txtSafe", "0");
     t.Enter("txtSafe");
-    QCOMPARE(t.Desktop.Calls,
-             QStringList({ReminderCall, OpenCall(), ReminderCall, OpenCall()}));
+    QCOMPARE(t.Desktop.Calls, QStringList({ReminderCall, OpenCall(), ReminderCall, OpenCall()}));
     QCOMPARE(t.Desktop.Seen, QStringList({"545.00", "10000", "txtIncome",  //
                                           "745.00", "10000", "txtIncome"}));
 }

@@ -12,7 +12,8 @@ using namespace quorvane;
 
 namespace {
 
-void SendPointer(QWidget* target, QEvent::Type type, QPoint global, Qt::MouseButtons held) {
+void SendPointer(QWidget* target, QEvent::Type type, QPoint global, Qt::MouseButtons held)
+{
     const QPoint local = target->mapFromGlobal(global);
     QMouseEvent event(type, local, local, global, Qt::LeftButton, held, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
@@ -27,7 +28,8 @@ private slots:
     void minimiseWaitsForTheEventLoop();
 };
 
-void QtDesktopTest::windowFollowsThePointerUntilRelease() {
+void QtDesktopTest::windowFollowsThePointerUntilRelease()
+{
     QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
     window.setGeometry(100, 100, 300, 200);
     auto* child = new QWidget(&window);
@@ -49,7 +51,8 @@ void QtDesktopTest::windowFollowsThePointerUntilRelease() {
     QCOMPARE(window.pos(), QPoint(70, 85));
 }
 
-void QtDesktopTest::minimiseWaitsForTheEventLoop() {
+void QtDesktopTest::minimiseWaitsForTheEventLoop()
+{
     QWidget window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

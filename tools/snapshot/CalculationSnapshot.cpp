@@ -47,7 +47,7 @@ QImage Shot(TFrmMain& window)
     return window.grab().toImage();
 }
 
-} // namespace
+}  // namespace
 
 std::optional<QImage> RenderSalaryCalculation(const QStringList& arguments, QTextStream&)
 {
@@ -73,4 +73,4 @@ std::optional<QImage> RenderBonusCalculation(const QStringList& arguments, QText
     return Shot(window);
 }
 
-} // namespace quorvane::snapshot
+}  // namespace quorvane::snapshot

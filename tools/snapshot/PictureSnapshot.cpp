@@ -12,7 +12,10 @@ namespace {
 
 constexpr int MaxListImages = 12;  // a grid holds 4 x 3 cells
 
-bool IsEmbedded(const QString& name) { return QFile::exists(QStringLiteral(":/skin/") + name); }
+bool IsEmbedded(const QString& name)
+{
+    return QFile::exists(QStringLiteral(":/skin/") + name);
+}
 
 std::optional<int> PositiveNumber(const QString& text, int largest)
 {
@@ -23,7 +26,7 @@ std::optional<int> PositiveNumber(const QString& text, int largest)
     return value;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<QImage> RenderPicture(const QStringList& arguments, QTextStream& error)
 {
@@ -64,4 +67,4 @@ std::optional<QImage> RenderImageList(const QStringList& arguments, QTextStream&
     return strip;
 }
 
-} // namespace quorvane::snapshot
+}  // namespace quorvane::snapshot

@@ -16,4 +16,4 @@ const std::vector<TSnapshotMode>& SnapshotModes()
     return modes;
 }
 
-} // namespace quorvane::snapshot
+}  // namespace quorvane::snapshot

@@ -31,4 +31,4 @@ std::optional<QImage> RenderWindow(const QStringList& arguments, QTextStream& er
 std::optional<QImage> RenderSalaryCalculation(const QStringList& arguments, QTextStream& error);
 std::optional<QImage> RenderBonusCalculation(const QStringList& arguments, QTextStream& error);
 
-} // namespace quorvane::snapshot
+}  // namespace quorvane::snapshot

@@ -20,4 +20,4 @@ std::optional<QImage> RenderWindow(const QStringList& arguments, QTextStream& er
     return window.grab().toImage();
 }
 
-} // namespace quorvane::snapshot
+}  // namespace quorvane::snapshot

@@ -31,7 +31,7 @@ const TSnapshotMode* FindMode(const QString& name)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {
