@@ -14,6 +14,8 @@ packages=(
   x11-utils
   # fuzzing
   clang libclang-rt-dev
+  # the style check of the sources
+  clang-format
   # the Debian package (dpkg-shlibdeps, file) and the validators of the menu
   # entry and the AppStream metainfo
   dpkg-dev file appstream desktop-file-utils
