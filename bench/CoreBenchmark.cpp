@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the core takes for what one key press asks of it.
 #include <benchmark/benchmark.h>
 

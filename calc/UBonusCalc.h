@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year-end bonus tax: one twelfth of the bonus picks the bracket, and the
 // quick deduction is taken once.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the explanation lines: their shared pieces, and joining them with a
 // single allocation.
 #pragma once

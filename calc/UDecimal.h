@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning an extended value into decimal digits, and rounding those digits.
 // Every number text the calculator shows is built from these two steps.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The working precision of every calculation: the x87 80-bit format.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monthly salary tax: forward, and back from a tax or an after-tax salary.
 #pragma once
 

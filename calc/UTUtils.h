@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading amounts from entry fields and rendering numbers as text.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seven-bracket monthly tax table, keyed three ways, and its one lookup rule.
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Constants of the build: the product web site, the texts of the main window's
 # two links and the date after which the salary panel reminds of a new
 # version. The program has no settings at run time; change these with -D at

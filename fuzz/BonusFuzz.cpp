@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year-end bonus panel's two actions on arbitrary entry texts: every text
 // shown must have its shape, the explanation lines must agree with the
 // results, and the reverse followed by the forward pass must leave the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry fields and message labels for the fuzz targets: plain text holders
 // that count what the amount reader does to them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a fuzz input becomes the user's actions: the first byte holds the
 // choices (decimal separator, threshold, which buttons), the rest is the texts
 // typed into the entry fields, one per line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ParseNumber on arbitrary bytes, against an independent reading of the same
 // syntax by the C library; and the renderings of every value it gives.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The amount reader's promises, checked around each call the fuzz targets make.
 #pragma once
 

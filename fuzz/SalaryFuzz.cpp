@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The salary panel's three actions on arbitrary entry texts, with one
 // calculation state kept across them as the panel keeps it: every text shown
 // must have its shape, the explanation lines must agree with the results, and

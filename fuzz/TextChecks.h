@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every text the calculator shows must look like, checked from the
 // outside: the shapes of the three renderings and of the explanation lines.
 // A fuzz target aborts on the first text that breaks one of these rules.

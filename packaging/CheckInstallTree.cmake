@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build under STAGE with the prefix the Debian package uses and
 # checks what a desktop looks for there: the program, the menu entry, the
 # AppStream component and each icon at the size its folder promises.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cmake --build <build> --target package` writes
 # quorvane_<version>_<arch>.deb into the build folder. dpkg-shlibdeps finds the
 # libraries the executable links (Qt, libjpeg, the C++ runtime); what the

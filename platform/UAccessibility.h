@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen-reader support for the picture control. A TImage that answers clicks
 // is announced as a button whose text is its accessible name and whose Press
 // action clicks it; any other TImage is a graphic (with its accessible name,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Desktop services the windows need from the system: the browser, the window
 // manager's move and minimise, a modal information box and the clock. They sit
 // behind this interface so that window tests can record the calls instead of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one place that maps the faces named by the window layouts to fonts that
 // are installed. A layout face is tried under its own (Windows) names first,
 // then under the closest face shipped by Debian:

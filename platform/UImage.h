@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture control (what the desktop toolkit calls TImage): shows one picture
 // and reports the mouse. Every button of the program is one of these.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An image list: a fixed number of images of one size, each with a mask that
 // decides which of its pixels are drawn.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding of the skin's JPEG pictures with libjpeg, independent of Qt's image plug-ins,
 // so the program shows its pictures on any machine whatever plug-ins are installed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decimal separator of every amount follows the system's regional
 // settings: it is read once when the program starts and again whenever the
 // system announces that those settings changed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop services on Qt: the default browser through QDesktopServices,
 // the window system's move, a posted minimise, QMessageBox and the local clock.
 #pragma once

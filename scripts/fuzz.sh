@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets of the tax core with Clang and runs each one for
 # a while on a copy of its seed corpus (the committed seeds stay as they are).
 #   scripts/fuzz.sh [seconds per target, default 15] [build directory, default build-fuzz]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Quorvane and starts it: installs what is missing (scripts/setup.sh),
 # configures and builds the default preset, then runs the program from the
 # build tree. Needs a display; without one, run it as

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, testing and running Quorvane need,
 # and nothing when they are all there. Works as root or through sudo.
 set -euo pipefail

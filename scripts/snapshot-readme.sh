@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the README's pictures into docs/: the main window after a salary
 # calculation (10000 with 1000 insurance) and after a bonus calculation
 # (24000), typed in and started with Enter by quorvane_snapshot, offscreen.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the round-trip sweeps of the tax core (tests/calc/SweepTest.cpp) over
 # their full ranges: every cent within 1000 yuan of each bracket bound and a
 # spread up to 10^7 yuan, for every threshold, insurance and separator of the

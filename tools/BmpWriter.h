@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows bitmap (BMP/DIB) output for the image lists and the icon. Qt's own
 // writer turns 32-bit images into 24-bit files and cannot be told otherwise, and
 // the image lists are stored as 32-bit colour plus a 1-bit mask, so both are written here.

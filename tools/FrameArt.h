@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three pictures that make the main window's surface: the title band, the
 // white body and the bottom bar. Together their edges draw the window's outline.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line of text rendered once into a coverage mask, so that a picture can place
 // the text by its ink (the pixels actually drawn) rather than by font metrics:
 // the captions must land on given pixel rows, and the cells of the tax table

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows icon container (.ico): a directory of images of several sizes.
 // Images of 256 pixels are stored as PNG, which Windows reads since Vista and
 // which keeps the file small; smaller images are 32-bit DIBs with the 1-bit AND

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image lists are stored as one colour bitmap holding their images four to a
 // row in a 4 x 3 grid (room for 12), plus a 1-bit mask of the same size.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Baseline JPEG output through libjpeg's compressor. Every setting is fixed so
 // the same picture always gives the same bytes, and the committed skin only
 // changes when its drawing does.

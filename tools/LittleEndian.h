@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Appending little-endian integers to a byte array: the layout of every field of
 // the Windows bitmap and icon headers.
 #pragma once

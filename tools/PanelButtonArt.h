@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 75 x 29 buttons of the calculator panels: a rounded gold button at rest,
 // an orange one while pressed, with a two-character caption in dark brown.
 #pragma once

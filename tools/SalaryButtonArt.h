@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The large salary button: a glossy orange coin with a yen sign over the title
 // band's own pale blue, so the button seems to sit on the band.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application icon: a square red seal with the character "税" cut in
 // blocky strokes that join its frame; the gaps between strokes are transparent.
 #pragma once

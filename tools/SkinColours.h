@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours that more than one picture shares, or that the windows' layout relies
 // on (the outline must meet across the pictures, the hover looks must match the
 // list images). Colours private to one drawing stay in that drawing's file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one place that chooses the fonts of the skin: face, pixel size, weight
 // and hinting of every text drawn into a picture. The faces are the free
 // stand-ins installed by scripts/setup.sh: "AR PL SungtiL GB" for the Song

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the skin's files into one folder, each in its agreed format, and stops
 // the program with the file's name if one cannot be written.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture of the monthly tax rate table shown on both calculator panels.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The close and minimise buttons in the title band's top-right corner, each in
 // its normal look (which carries the window's outline) and its hover look
 // (flat colour, no outline, so the outline breaks while the pointer is there).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make_skin: draws every picture of the program's skin and writes them into
 // the folder given on the command line (the build's `skin` target passes the
 // source tree's skin/ folder). Same fonts in, same bytes out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader says about the panels' controls, in one table per
 // panel, applied by control name. Edit fields, the threshold list and the
 // picture buttons are named after their caption or their text; result labels,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edit fields and message labels of the panels, as the amount reader sees them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The salary calculator panel: a monthly pre-tax salary, the social insurance
 // and housing fund and the threshold in; taxable income, rate, quick
 // deduction, tax, after-tax salary and three formula lines out. Two reverse

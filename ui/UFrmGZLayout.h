@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The salary panel's look in one place: where each control stands, how big it
 // is, its font, colour and caption, the button pictures and the tab order.
 // The panel creates its controls and applies this table to them by name.

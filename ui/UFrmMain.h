@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: a borderless 933 x 583 window made of pictures that hosts
 // one calculator panel at a time, and the unit variables of the run.
 #pragma once

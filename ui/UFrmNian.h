@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year-end bonus calculator panel: a bonus in, its tax and after-tax
 // amount out with two explanation lines, or the bonus back from an after-tax
 // amount. The main window creates it once and then only shows and hides it.

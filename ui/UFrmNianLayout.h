@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bonus panel's look in one place: where each control stands, how big it
 // is, its font, colour and caption, the pictures and the tab order. The panel
 // creates its controls and applies these tables to them by name.

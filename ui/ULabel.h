@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A text label that reports the mouse the way the picture controls do: a
 // press with any button, and a click (left press and release over the label).
 // QLabel itself answers no mouse at all.

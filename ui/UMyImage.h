@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture control of the program's buttons: a TImage that also says when the
 // pointer has left it, and the picture swap every picture button uses.
 #pragma once

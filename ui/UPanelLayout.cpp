@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "UPanelLayout.h"
 
 #include "UFonts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the two calculator panels share in building themselves from their layout
 // tables: the kinds of row, the button looks, and applying a table to a panel.
 #pragma once

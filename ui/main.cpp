@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the application object, the main window with the salary panel in
 // place, and the event loop until the main window closes. Nothing is read
 // from the command line or the environment beyond what Qt takes for itself.

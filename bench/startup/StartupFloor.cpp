@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for Quorvane's start-up: an application object and one empty
 // borderless window of the main window's size, shown at once. Whatever the
 // program needs beyond this (pictures, fonts, panels) is its own start-up cost.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of Quorvane against the floor program (bench/startup/StartupFloor.cpp)
 # on a private Xvfb display: the time from launch until the window is mapped,
 # and the peak resident memory (VmHWM) once the first frame is up.

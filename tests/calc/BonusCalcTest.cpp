@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year-end bonus from the entry text to every text, and its reverse.
 #include "UBonusCalc.h"
 

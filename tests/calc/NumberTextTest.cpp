@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and rendering numbers: the syntax, the digits and how halves round.
 #include "UTUtils.h"
 

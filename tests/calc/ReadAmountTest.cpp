@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading an entry field: what the value, the field, the label and the flag become.
 #include "UTUtils.h"
 

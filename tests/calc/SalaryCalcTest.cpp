@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The salary calculation from entry texts to display texts, as the panel runs it.
 #include "USalaryCalc.h"
 

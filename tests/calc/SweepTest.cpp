@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sweeps of the round trips a user can make: the forward texts of a salary or
 // bonus, then the reverse forms on the amounts shown, across every bracket bound
 // and a coarse spread up to 10^7, each text typed and read as the panels read it.

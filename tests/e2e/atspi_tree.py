@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program as a screen reader sees it: finding controls in the
 accessibility tree by role and spoken words, reading them, and printing the
 whole tree when something is not as expected."""

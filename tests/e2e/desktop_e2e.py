@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Quorvane on a real X server, used as a person with a screen reader uses it.
 
 The test starts its own Xvfb on a free display and its own D-Bus session

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs PROBE on PICTURE and passes when the probe stops (any non-zero exit or
 # signal) with EXPECTED in its error output; an abort cannot pass a plain test.
 execute_process(COMMAND "${PROBE}" "${PICTURE}"

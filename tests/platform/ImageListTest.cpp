@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TImageList cuts its images from a four-column grid and draws them through
 // their masks; ShowListImage swaps a control's picture for one of them.
 #include "UImageList.h"

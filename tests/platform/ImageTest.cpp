@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TImage: how it paints and sizes its picture, and the mouse events it raises,
 // with the presses and releases routed through the window as real ones are.
 #include "TestPictures.h"

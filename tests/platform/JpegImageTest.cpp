@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DecodeJpeg: good files decode to RGB32 at their size and colours; damaged
 // files give nothing and never stop the program.
 #include "TestPictures.h"

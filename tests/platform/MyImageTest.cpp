@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TMyImage.OnMouseLeave: one leave for each departure of the pointer, whether
 // to a neighbour, out of the window, or after a press held elsewhere.
 #include "UMyImage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads one embedded picture through SkinPicture and prints its size; the tests
 // run it on pictures that must stop the program with a message naming them.
 #include "USkin.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The embedded skin: every picture decodes as the windows decode it, at its
 // size, and the image lists load with every pixel drawn and the looks of the
 // pictures they replace.

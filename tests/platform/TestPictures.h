@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures the picture-control tests make for themselves.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the committed skin for the tests: the embedded resources as a
 // program linking quorvane_skin sees them, JPEGs decoded by libjpeg itself (not
 // by a Qt plug-in), and small pixel comparisons with a tolerance for JPEG.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application icon: seven RGBA images of the red seal as PNG resources,
 // and the Windows icon file that holds all seven.
 #include "SkinFiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image lists: two 32-bit grids of 4 x 3 cells with their 1-bit masks,
 // the looks in them, and the layout pictures that must look like them.
 #include "SkinFiles.h"

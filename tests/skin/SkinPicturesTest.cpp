@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JPEG pictures of the skin: sizes and encoding, the window's outline on
 // the edges that carry it, the body's copy of the bar, the tax table's rules,
 // and the colours the layouts rely on.

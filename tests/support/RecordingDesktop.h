@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A desktop for window tests: it records every call, in order, and does
 // nothing else, so no test opens a browser, moves a real window or waits on a
 // message box. The records read

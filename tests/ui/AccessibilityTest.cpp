@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the windows: picture controls announced as
 // buttons or graphics, the press action of a picture button, and the names and
 // descriptions the panels' tables give their controls. Expected words are the

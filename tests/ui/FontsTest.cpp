@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout faces resolve to installed fonts at their exact pixel sizes, and
 // every Chinese text of the windows is drawn with real glyphs, never boxes.
 #include "UFonts.h"

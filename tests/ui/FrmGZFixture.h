@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The salary panel in a main window in miniature, driven as a user drives it:
 // typing, Enter, presses and releases through the window, the hosts swapped.
 // Shared by the panel's and the reminder's tests.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The salary panel driven as a user drives it: typing, Enter, clicks and
 // presses on the picture buttons through the window, switching the panel
 // away and back. Expected texts are the worked examples of the tax rules and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its frame, layout, looks, the panels it hosts and what its
 // controls ask of the desktop. The desktop is a recording fake.
 #include "QuorvaneSettings.h"

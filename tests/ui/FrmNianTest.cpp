@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year-end bonus panel, driven as a user drives it: keys typed into its
 // fields, Enter, and mouse presses on its picture buttons through the window.
 // Expected texts are worked out by hand from the tax table.

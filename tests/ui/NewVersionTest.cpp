@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new-version reminder at the end of a salary calculation: which dates
 // and which calculations bring it, and what the panel shows while its box is
 // up. The recording desktop answers today's date and takes the box and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt desktop's window services on a window system that offers no move of
 // its own (offscreen): the window follows the pointer until the button is
 // released, and a minimise waits for the event loop.

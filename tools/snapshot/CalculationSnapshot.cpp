@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "salarycalc" and "bonuscalc" modes: the main window after a calculation,
 // typed into its panel and started with Enter as a user starts it. They make
 // the pictures of the README.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "picture" and "imagelist" modes: embedded pictures exactly as the
 // windows get them, through SkinPicture, SkinImageList and ShowListImage.
 #include "SnapshotModes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modes of quorvane_snapshot. Each mode renders one image from its
 // arguments; main() parses the command line and writes the PNG file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "window" mode: the main window as it first shows, with the salary or
 // the year-end bonus panel chosen, rendered without a display.
 #include "SnapshotModes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvane_snapshot: renders an embedded picture, an image list or a window to
 // a PNG file, offscreen unless QT_QPA_PLATFORM names another platform.
 //   quorvane_snapshot picture close.jpg close.png
