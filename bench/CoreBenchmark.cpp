@@ -38,6 +38,17 @@ void BM_FormatAmount(benchmark::State& state)
 }
 BENCHMARK(BM_FormatAmount);
 
+// Rounding an amount read to cents, through the chain of texts.
+void BM_RoundAmount(benchmark::State& state)
+{
+    double value = 10000.505;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        benchmark::DoNotOptimize(TUtils::RoundAmount(2, value));
+    }
+}
+BENCHMARK(BM_RoundAmount);
+
 // Calculate on typed texts: both readings, five result texts and three
 // explanation lines, as the panel's action runs it.
 void BM_SalaryCalculate(benchmark::State& state)

@@ -4,6 +4,7 @@
 // away and back. Expected texts are the worked examples of the tax rules and
 // hand calculations. A recording desktop stands in for the box and browser.
 #include "FrmGZFixture.h"
+#include "ULocaleSeparator.h"
 #include "USkin.h"
 
 #include <QLocale>
@@ -716,10 +717,13 @@ void FrmGZTest::separatorFollowsTheSystemLocale()
     const QString system = QLocale::system().decimalPoint();
     RecordingDesktop desktop;
     QWidget owner;
+    // Start-up takes the system's separator; building a panel leaves it alone.
     SetDecimalSeparator("x");
-    // The panel is built at start-up and takes the system's separator.
-    auto* panel = new TFrmGZ(&owner, desktop);
+    FollowSystemDecimalSeparator();
     QCOMPARE(QString::fromStdString(DecimalSeparator()), system);
+    SetDecimalSeparator("x");
+    auto* panel = new TFrmGZ(&owner, desktop);
+    QCOMPARE(QString::fromStdString(DecimalSeparator()), QStringLiteral("x"));
     // A change announced to the application or to a widget is taken again.
     SetDecimalSeparator("x");
     QEvent toApplication(QEvent::LocaleChange);
