@@ -44,8 +44,10 @@ inline constexpr int GoldenHeight = 425;
 // The light one is the Fusion style's own, the same on every machine.
 inline std::optional<QPalette> PaletteNamed(const QString& name)
 {
-    if (name == QLatin1String("light"))
-        return QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+    if (name == QLatin1String("light")) {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        return fusion->standardPalette();
+    }
     return std::nullopt;
 }
 
