@@ -192,14 +192,14 @@ void TFrmMain::ApplyLook()
 
     SetFillColour(Panel1, PanelColour);
 
-    Image2->SetPicture(SkinPicture(QStringLiteral("title.jpg")));
-    Image4->SetPicture(SkinPicture(QStringLiteral("bottom.jpg")));
-    Image1->SetPicture(SkinPicture(QStringLiteral("body.jpg")));
-    BtnClose->SetPicture(SkinPicture(QStringLiteral("close.jpg")));
-    BtnMini->SetPicture(SkinPicture(QStringLiteral("mini.jpg")));
-    BtnGZ->SetPicture(SkinPicture(QStringLiteral("salary.jpg")));
-    BtnNian->SetPicture(SkinPicture(QStringLiteral("bonus.jpg")));
-    Image3->SetPicture(SkinPicture(QStringLiteral("icon_16.png")));
+    Image2->SetPicture(SkinPictureLooks(QStringLiteral("title.jpg")));
+    Image4->SetPicture(SkinPictureLooks(QStringLiteral("bottom.jpg")));
+    Image1->SetPicture(SkinPictureLooks(QStringLiteral("body.jpg")));
+    BtnClose->SetPicture(SkinPictureLooks(QStringLiteral("close.jpg")));
+    BtnMini->SetPicture(SkinPictureLooks(QStringLiteral("mini.jpg")));
+    BtnGZ->SetPicture(SkinPictureLooks(QStringLiteral("salary.jpg")));
+    BtnNian->SetPicture(SkinPictureLooks(QStringLiteral("bonus.jpg")));
+    Image3->SetPicture(SkinPictureLooks(QStringLiteral("icon_16.png")));
 
     BtnClose->SetHint(QStringLiteral("关闭"));
     BtnMini->SetHint(QStringLiteral("最小化"));
