@@ -29,10 +29,12 @@ public:
 
     // The look to draw where one layout pixel covers `ratio` device pixels:
     // the base up to 1, else the dense look (device pixel ratio 2) where there
-    // is one. A dense look on a 1.5 screen is scaled down, which keeps the
-    // table's glyphs and rules sharper than the base scaled up.
+    // is one. Between 1 and 2 the dense look is averaged down once to the
+    // screen's own pixels (and kept): the table's rules stay one dark device
+    // pixel and its glyphs crisp, where the base scaled up would smear both.
     //   ForRatio(1)   -> Base()
-    //   ForRatio(1.5) -> the 2w x 2h look, devicePixelRatio() == 2
+    //   ForRatio(2)   -> the 2w x 2h look, devicePixelRatio() == 2
+    //   ForRatio(1.5) -> a 1.5w x 1.5h look, devicePixelRatio() == 1.5
     QImage ForRatio(qreal ratio) const;
 
 private:
@@ -40,7 +42,9 @@ private:
         std::function<QImage()> Load;
         QImage Image;
         bool Loaded = false;
+        QImage Fitted;  // Image averaged down to the last fractional ratio asked for
     };
+    const QImage& Dense() const;
     QImage FBase;
     std::shared_ptr<TDouble> FDouble;  // shared by copies: made once for all
 };
