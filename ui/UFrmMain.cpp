@@ -9,8 +9,11 @@
 #include "ULabel.h"
 #include "UMyImage.h"
 #include "USkin.h"
+#include "USkinPalette.h"
 
 #include <QScreen>
+
+#include <algorithm>
 #include <QStyle>
 
 namespace quorvane {
@@ -110,6 +113,14 @@ void PutInHost(QWidget* panel, QWidget* host)
 
 }  // namespace
 
+QPoint WindowPlace(QSize window, QRect available)
+{
+    const QPoint centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window, available).topLeft();
+    // On a screen smaller than the window, the title band with close and
+    // minimise stays reachable; what sticks out is at the right and bottom.
+    return {std::max(centred.x(), available.left()), std::max(centred.y(), available.top())};
+}
+
 QIcon ApplicationIcon()
 {
     QIcon icon;
@@ -125,15 +136,16 @@ TFrmMain::TFrmMain(TDesktop& desktop, QWidget* parent)
       FDesktop(desktop)
 {
     setObjectName(QStringLiteral("FrmMain"));
-    setWindowTitle(QStringLiteral("FrmMain"));
+    // The desktop shows the title in the task bar, Alt+Tab and to screen
+    // readers: the program's name, not the form's.
+    setWindowTitle(TitleText());
     setWindowIcon(ApplicationIcon());
     setFixedSize(933, 583);
     CreateControls();
     ApplyLook();
     PlaceControls();
     ConnectHandlers();
-    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry())
-             .topLeft());
+    move(WindowPlace(size(), screen()->availableGeometry()));
     FormCreate(this);
 }
 
@@ -169,11 +181,9 @@ void TFrmMain::CreateControls()
 
 void TFrmMain::ApplyLook()
 {
-    // The button face, though pictures cover it everywhere. A background role
-    // of Button would be inherited by every child, and with it ButtonText.
-    QPalette face = palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
-    setPalette(face);
+    // The skin's own colours, whatever the desktop's theme: the button face
+    // behind the window, though pictures cover it everywhere, and black text.
+    setPalette(SkinPalette());
     setFont(FontA());
 
     LblTitle->setFont(FontB());

@@ -13,6 +13,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // WM_CLASS's class, the name screen readers announce for the program.
+    QApplication::setApplicationName(QStringLiteral("Quorvane"));
     // Screen readers then announce the picture buttons as buttons they can press.
     quorvane::InstallAccessibleControls();
     // Wayland desktops find the menu entry and its icon by this name
