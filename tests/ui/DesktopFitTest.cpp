@@ -137,6 +137,8 @@ void Wheel(QWidget* target, int steps)
 class DesktopFitTest : public QObject {
     Q_OBJECT
 private slots:
+    // A blinking caret would make two looks of one window differ by the moment.
+    void initTestCase() { QApplication::setCursorFlashTime(0); }
     void looksTheSameUnderADarkTheme_data();
     void looksTheSameUnderADarkTheme();
     void fieldsAndListKeepTheLayoutsColours();

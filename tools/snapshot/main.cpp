@@ -43,6 +43,9 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream error(stderr);
+    // The caret of the focused field always drawn: a picture never depends
+    // on the moment it was taken.
+    QApplication::setCursorFlashTime(0);
     if (!ApplyDesktopPalette(error))
         return ExitUsage;
 
