@@ -2,6 +2,7 @@
 #include "UImage.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
 
@@ -80,9 +81,12 @@ void TImage::paintEvent(QPaintEvent*)
 {
     if (FPicture.IsNull())
         return;
-    const qreal ratio = devicePixelRatioF();
-    const QImage look = FPicture.ForRatio(ratio);
     QPainter painter(this);
+    // The density of what is painted on: the screen's, or that of a picture
+    // the window is rendered into.
+    const QPaintDevice* target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    const qreal ratio = target != nullptr ? target->devicePixelRatioF() : devicePixelRatioF();
+    const QImage look = FPicture.ForRatio(ratio);
     // A look of the screen's own density is copied pixel for pixel; a
     // stretched picture, or a look of another density, is resampled smoothly
     // rather than doubled or dropped pixel by pixel.

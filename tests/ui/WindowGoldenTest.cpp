@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the snapshot command draws it, compared with the golden
-// images in tests/ui/golden (scripts/update-goldens.sh redraws them): each
+// images tests/ui/golden/window-* (scripts/update-goldens.sh redraws them): each
 // panel, blank and after a calculation, under a light and a dark desktop
 // palette, at device pixel ratio 1 and 2. A few pixels may differ where
 // antialiasing does; a caption that vanished under a dark theme, or pictures
@@ -50,7 +50,7 @@ QImage LoadGolden(const QString& name)
 
 }  // namespace
 
-class GoldenTest : public QObject {
+class WindowGoldenTest : public QObject {
     Q_OBJECT
 private slots:
     void windowLooksAsItsGolden_data();
@@ -59,17 +59,17 @@ private slots:
     void comparisonCatchesDoubledPictures();
 };
 
-void GoldenTest::windowLooksAsItsGolden_data()
+void WindowGoldenTest::windowLooksAsItsGolden_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("palette");
     QTest::addColumn<int>("scale");
     QTest::addColumn<QString>("golden");
     const QList<std::pair<QString, QStringList>> shots = {
-        {"salary-blank", {"window", "salary"}},
-        {"salary-calc", {"salarycalc", "10000", "1000"}},
-        {"bonus-blank", {"window", "bonus"}},
-        {"bonus-calc", {"bonuscalc", "24000"}},
+        {"window-salary-blank", {"window", "salary"}},
+        {"window-salary-calculated", {"salarycalc", "10000", "1000"}},
+        {"window-bonus-blank", {"window", "bonus"}},
+        {"window-bonus-calculated", {"bonuscalc", "24000"}},
     };
     for (const auto& [shot, arguments] : shots) {
         for (const QString palette : {"light", "dark"}) {
@@ -81,7 +81,7 @@ void GoldenTest::windowLooksAsItsGolden_data()
     }
 }
 
-void GoldenTest::windowLooksAsItsGolden()
+void WindowGoldenTest::windowLooksAsItsGolden()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, palette);
@@ -110,10 +110,10 @@ void GoldenTest::windowLooksAsItsGolden()
 
 // The comparison itself: the caption 税前工资 painted over in the panel's
 // white, as a dark theme's white text on the white panel shows it.
-void GoldenTest::comparisonCatchesAVanishedCaption()
+void WindowGoldenTest::comparisonCatchesAVanishedCaption()
 {
     for (int scale : {1, 2}) {
-        const QImage golden = LoadGolden(QStringLiteral("salary-blank-light-%1x.png").arg(scale));
+        const QImage golden = LoadGolden(QStringLiteral("window-salary-blank-light-%1x.png").arg(scale));
         QVERIFY(!golden.isNull());
         QImage blank = golden;
         // StaticText1 at (30, 45) of the panel, which stands at (8, 124).
@@ -125,14 +125,14 @@ void GoldenTest::comparisonCatchesAVanishedCaption()
 
 // The 1x window doubled pixel by pixel is what pictures without a 2x look
 // would show at 2x next to sharp text.
-void GoldenTest::comparisonCatchesDoubledPictures()
+void WindowGoldenTest::comparisonCatchesDoubledPictures()
 {
-    const QImage single = LoadGolden(QStringLiteral("salary-blank-light-1x.png"));
-    const QImage dense = LoadGolden(QStringLiteral("salary-blank-light-2x.png"));
+    const QImage single = LoadGolden(QStringLiteral("window-salary-blank-light-1x.png"));
+    const QImage dense = LoadGolden(QStringLiteral("window-salary-blank-light-2x.png"));
     QVERIFY(!single.isNull() && !dense.isNull());
     const QImage doubled = single.scaled(single.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QVERIFY2(!Matches(doubled, dense, 2), qPrintable(QString::number(DifferingPixels(doubled, dense))));
 }
 
-QTEST_MAIN(GoldenTest)
-#include "GoldenTest.moc"
+QTEST_MAIN(WindowGoldenTest)
+#include "WindowGoldenTest.moc"
