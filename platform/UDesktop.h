@@ -24,9 +24,11 @@ public:
     // Minimises `window` once control is back in the event loop, so the
     // click handler that asks for it finishes first.
     virtual void Minimise(QWidget* window) = 0;
-    // A modal information box with one OK button and no owner window; returns
-    // when the user has closed it.
-    virtual void ShowInformation(const QString& text, const QString& caption) = 0;
+    // A modal information box with one OK button; returns when the user has
+    // closed it. The box belongs to `owner`'s window (transient for it): it
+    // stays above that window and is minimised and restored with it, so a
+    // window manager can never hide it on its own and leave the window deaf.
+    virtual void ShowInformation(QWidget* owner, const QString& text, const QString& caption) = 0;
     // Today's date on the local clock.
     virtual QDate Today() const = 0;
 };

@@ -2,6 +2,7 @@
 #include "UImage.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
 
@@ -14,7 +15,7 @@ TImage::TImage(QWidget* parent) : QWidget(parent)
     setCursor(Qt::ArrowCursor);
 }
 
-void TImage::SetPicture(const QImage& picture)
+void TImage::SetPicture(const TPicture& picture)
 {
     FPicture = picture;
     ApplyAutoSize();
@@ -22,6 +23,11 @@ void TImage::SetPicture(const QImage& picture)
 }
 
 const QImage& TImage::Picture() const
+{
+    return FPicture.Base();
+}
+
+const TPicture& TImage::Looks() const
 {
     return FPicture;
 }
@@ -56,27 +62,36 @@ void TImage::SetHandPointer(bool on)
 
 void TImage::ApplyAutoSize()
 {
-    if (FAutoSize && !FPicture.isNull())
-        resize(FPicture.size());
+    if (FAutoSize && !FPicture.IsNull())
+        resize(FPicture.Base().size());
 }
 
 QRect TImage::PictureRect() const
 {
     if (FStretch)
         return rect();
-    QRect target(QPoint(0, 0), FPicture.size());
+    const QSize size = FPicture.Base().size();
+    QRect target(QPoint(0, 0), size);
     if (FCenter)  // integer halves, the odd pixel going right and down
-        target.moveTopLeft(QPoint((width() - FPicture.width()) / 2, (height() - FPicture.height()) / 2));
+        target.moveTopLeft(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2));
     return target;
 }
 
 void TImage::paintEvent(QPaintEvent*)
 {
-    if (FPicture.isNull())
+    if (FPicture.IsNull())
         return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, FStretch);
-    painter.drawImage(PictureRect(), FPicture);
+    // The density of what is painted on: the screen's, or that of a picture
+    // the window is rendered into.
+    const QPaintDevice* target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    const qreal ratio = target != nullptr ? target->devicePixelRatioF() : devicePixelRatioF();
+    const QImage look = FPicture.ForRatio(ratio);
+    // A look of the screen's own density is copied pixel for pixel; a
+    // stretched picture, or a look of another density, is resampled smoothly
+    // rather than doubled or dropped pixel by pixel.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, FStretch || look.devicePixelRatio() != ratio);
+    painter.drawImage(PictureRect(), look);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)

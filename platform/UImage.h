@@ -3,6 +3,8 @@
 // and reports the mouse. Every button of the program is one of these.
 #pragma once
 
+#include "UPicture.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -13,8 +15,11 @@ class TImage : public QWidget {
 public:
     explicit TImage(QWidget* parent = nullptr);
 
-    void SetPicture(const QImage& picture);  // a null QImage is the empty picture
-    const QImage& Picture() const;
+    // A null picture is the empty picture. On a screen of device pixel ratio
+    // above 1 the control draws the picture's dense look where it has one.
+    void SetPicture(const TPicture& picture);
+    const QImage& Picture() const;  // the look at the layout's pixels
+    const TPicture& Looks() const;
 
     // The control takes its picture's size whenever a non-empty picture is set
     // (an empty picture leaves the size as it is).
@@ -45,7 +50,7 @@ private:
     QRect PictureRect() const;
     void ApplyAutoSize();
 
-    QImage FPicture;
+    TPicture FPicture;
     bool FAutoSize = false;
     bool FStretch = false;
     bool FCenter = false;

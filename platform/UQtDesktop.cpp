@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UQtDesktop.h"
 
+#include "USkinPalette.h"
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QUrl>
@@ -68,7 +71,14 @@ void TQtDesktop::StartWindowMove(QWidget* window)
 {
     QWidget* topLevel = window->window();
     QWindow* handle = topLevel->windowHandle();
-    if (handle != nullptr && handle->startSystemMove())
+    // On X11 the window manager's move (_NET_WM_MOVERESIZE) starts after the
+    // request reaches it; a press and release that arrive together (a tap)
+    // have ended by then, and the manager waits for a release that never
+    // comes, leaving the window glued to the pointer. The move that follows
+    // the pointer ends on the release this program sees, so X11 keeps it.
+    // Wayland compositors check the press themselves.
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (!x11 && handle != nullptr && handle->startSystemMove())
         return;
     new TPointerDrag(topLevel);
 }
@@ -80,9 +90,13 @@ void TQtDesktop::Minimise(QWidget* window)
         window, [window] { window->showMinimized(); }, Qt::QueuedConnection);
 }
 
-void TQtDesktop::ShowInformation(const QString& text, const QString& caption)
+void TQtDesktop::ShowInformation(QWidget* owner, const QString& text, const QString& caption)
 {
-    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok);
+    // A child of the owner's window is a dialog transient for it.
+    QWidget* window = owner != nullptr ? owner->window() : nullptr;
+    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, window);
+    // Its text on its own face, in the skin's colours like the window's.
+    box.setPalette(SkinPalette());
     box.exec();
 }
 

@@ -10,12 +10,13 @@ namespace quorvane {
 class TQtDesktop : public TDesktop {
 public:
     void OpenUrl(const QString& url) override;
-    // Hands the move to the window system where it offers one (it then ends
-    // on the button's release by itself); elsewhere the window follows the
-    // pointer until the button is released.
+    // Hands the move to the window system where it offers a reliable one
+    // (Wayland; it then ends on the button's release by itself); elsewhere,
+    // X11 included, the window follows the pointer until the button is
+    // released, however soon that release comes.
     void StartWindowMove(QWidget* window) override;
     void Minimise(QWidget* window) override;
-    void ShowInformation(const QString& text, const QString& caption) override;
+    void ShowInformation(QWidget* owner, const QString& text, const QString& caption) override;
     QDate Today() const override;
 };
 

@@ -33,20 +33,24 @@ std::optional<QImage> Decode(const QString& name, const QByteArray& data)
     return image;
 }
 
-}  // namespace
-
-QImage SkinPicture(const QString& name)
+QString ResourcePath(const QString& name)
 {
-    QFile file(QStringLiteral(":/skin/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        StopOnBrokenPicture(name, "it is missing from the resources");
-    const std::optional<QImage> picture = Decode(name, file.readAll());
-    if (!picture)
-        StopOnBrokenPicture(name, "it cannot be decoded");
-    return *picture;
+    return QStringLiteral(":/skin/") + name;
 }
 
-TImageList SkinImageList(const QString& gridName, const QString& maskName, int width, int height, int count)
+// "close.jpg" -> "close@2x.jpg", Qt's naming of a picture for dense screens.
+QString DoubleName(const QString& name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
+}
+
+bool HasDouble(const QString& name)
+{
+    return QFile::exists(ResourcePath(DoubleName(name)));
+}
+
+TImageList CutImageList(const QString& gridName, const QString& maskName, int width, int height, int count)
 {
     const QImage grid = SkinPicture(gridName);
     const QImage mask = SkinPicture(maskName);
@@ -57,6 +61,37 @@ TImageList SkinImageList(const QString& gridName, const QString& maskName, int w
     if (mask.width() < needed.width() || mask.height() < needed.height())
         StopOnBrokenPicture(maskName, "it is too small for its image list");
     return TImageList(width, height, count, grid, mask);
+}
+
+}  // namespace
+
+QImage SkinPicture(const QString& name)
+{
+    QFile file(ResourcePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        StopOnBrokenPicture(name, "it is missing from the resources");
+    const std::optional<QImage> picture = Decode(name, file.readAll());
+    if (!picture)
+        StopOnBrokenPicture(name, "it cannot be decoded");
+    return *picture;
+}
+
+TPicture SkinPictureLooks(const QString& name)
+{
+    if (!HasDouble(name))
+        return SkinPicture(name);
+    return TPicture(SkinPicture(name), [name] { return SkinPicture(DoubleName(name)); });
+}
+
+TImageList SkinImageList(const QString& gridName, const QString& maskName, int width, int height, int count)
+{
+    TImageList list = CutImageList(gridName, maskName, width, height, count);
+    if (HasDouble(gridName) && HasDouble(maskName)) {
+        list.SetDoubleList([=] {
+            return CutImageList(DoubleName(gridName), DoubleName(maskName), 2 * width, 2 * height, count);
+        });
+    }
+    return list;
 }
 
 }  // namespace quorvane

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "UImageList.h"
+#include "UPicture.h"
 
 #include <QImage>
 #include <QString>
@@ -16,10 +17,17 @@ namespace quorvane {
 //   SkinPicture("close.jpg") -> a 30 x 30 RGB32 image
 QImage SkinPicture(const QString& name);
 
+// The picture with its look for dense screens, "<stem>@2x.<ext>", where the
+// skin has one. That look is decoded the first time a screen of device pixel
+// ratio above 1 draws the picture, never at start-up on an ordinary screen.
+//   SkinPictureLooks("close.jpg") -> close.jpg, and close@2x.jpg when drawn at 2x
+TPicture SkinPictureLooks(const QString& name);
+
 // An image list of `count` images of width x height cut from the embedded grid
 // picture and its mask (see TImageList for the layout and the mask's polarity).
 // Stops the program like SkinPicture when either picture is missing, cannot be
-// decoded, or is too small to hold `count` cells.
+// decoded, or is too small to hold `count` cells. Where the skin has the grid
+// and mask at 2x, the list draws its looks from them on dense screens.
 //   SkinImageList("imglist_top.bmp", "imglist_top_mask.bmp", 30, 30, 4)
 TImageList SkinImageList(const QString& gridName, const QString& maskName, int width, int height, int count);
 

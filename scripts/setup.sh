@@ -23,6 +23,9 @@ packages=(
   # the end-to-end test: a D-Bus session with the accessibility bus, keys and
   # clicks into the X server, and Debian's python3 reading the accessible tree
   dbus-daemon at-spi2-core xdotool python3 python3-pyatspi
+  # ... under a dark desktop theme (qt6ct's colour schemes), under a real
+  # window manager, and the screenshot its colour checks read
+  qt6ct openbox imagemagick
   # fonts for the skin and the windows: a Song face, a Kai face standing in
   # for FangSong, and a sans-serif face standing in for MS Sans Serif
   fontconfig fonts-arphic-gbsn00lp fonts-arphic-gkai00mp fonts-liberation2

@@ -5,6 +5,7 @@
 #include "UAccessibleTexts.h"
 #include "UDesktop.h"
 #include "UFieldAdapters.h"
+#include "UFocusWheel.h"
 #include "UFrmGZLayout.h"
 #include "UMyImage.h"
 
@@ -164,6 +165,7 @@ void TFrmGZ::FillPointList()
 {
     CmbPoint->setEditable(false);  // the user chooses, never types
     CmbPoint->setItemDelegate(new TFixedHeightItems(CmbPoint));
+    new TFocusWheel(CmbPoint);
     for (const char* item : GZPointItems())
         CmbPoint->addItem(QString::fromLatin1(item));
     CmbPoint->setCurrentIndex(0);
@@ -203,7 +205,7 @@ void TFrmGZ::CheckNewVersion()
     if (DateText(today.year(), today.month(), today.day()) <=
         DateText(NewVersionYear, NewVersionMonth, NewVersionDay))
         return;
-    FDesktop.ShowInformation(QString::fromUtf8(NewVersionText), QString::fromUtf8(NewVersionCaption));
+    FDesktop.ShowInformation(this, QString::fromUtf8(NewVersionText), QString::fromUtf8(NewVersionCaption));
     FDesktop.OpenUrl(QString::fromUtf8(HomePageUrl));
 }
 

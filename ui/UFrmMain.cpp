@@ -9,8 +9,11 @@
 #include "ULabel.h"
 #include "UMyImage.h"
 #include "USkin.h"
+#include "USkinPalette.h"
 
 #include <QScreen>
+
+#include <algorithm>
 #include <QStyle>
 
 namespace quorvane {
@@ -111,6 +114,14 @@ void PutInHost(QWidget* panel, QWidget* host)
 
 }  // namespace
 
+QPoint WindowPlace(QSize window, QRect available)
+{
+    const QPoint centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window, available).topLeft();
+    // On a screen smaller than the window, the title band with close and
+    // minimise stays reachable; what sticks out is at the right and bottom.
+    return {std::max(centred.x(), available.left()), std::max(centred.y(), available.top())};
+}
+
 QIcon ApplicationIcon()
 {
     QIcon icon;
@@ -126,15 +137,16 @@ TFrmMain::TFrmMain(TDesktop& desktop, QWidget* parent)
       FDesktop(desktop)
 {
     setObjectName(QStringLiteral("FrmMain"));
-    setWindowTitle(QStringLiteral("FrmMain"));
+    // The desktop shows the title in the task bar, Alt+Tab and to screen
+    // readers: the program's name, not the form's.
+    setWindowTitle(TitleText());
     setWindowIcon(ApplicationIcon());
     setFixedSize(933, 583);
     CreateControls();
     ApplyLook();
     PlaceControls();
     ConnectHandlers();
-    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry())
-             .topLeft());
+    move(WindowPlace(size(), screen()->availableGeometry()));
     FormCreate(this);
 }
 
@@ -170,11 +182,9 @@ void TFrmMain::CreateControls()
 
 void TFrmMain::ApplyLook()
 {
-    // The button face, though pictures cover it everywhere. A background role
-    // of Button would be inherited by every child, and with it ButtonText.
-    QPalette face = palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
-    setPalette(face);
+    // The skin's own colours, whatever the desktop's theme: the button face
+    // behind the window, though pictures cover it everywhere, and black text.
+    setPalette(SkinPalette());
     setFont(FontA());
 
     LblTitle->setFont(FontB());
@@ -193,14 +203,14 @@ void TFrmMain::ApplyLook()
 
     SetFillColour(Panel1, PanelColour);
 
-    Image2->SetPicture(SkinPicture(QStringLiteral("title.jpg")));
-    Image4->SetPicture(SkinPicture(QStringLiteral("bottom.jpg")));
-    Image1->SetPicture(SkinPicture(QStringLiteral("body.jpg")));
-    BtnClose->SetPicture(SkinPicture(QStringLiteral("close.jpg")));
-    BtnMini->SetPicture(SkinPicture(QStringLiteral("mini.jpg")));
-    BtnGZ->SetPicture(SkinPicture(QStringLiteral("salary.jpg")));
-    BtnNian->SetPicture(SkinPicture(QStringLiteral("bonus.jpg")));
-    Image3->SetPicture(SkinPicture(QStringLiteral("icon_16.png")));
+    Image2->SetPicture(SkinPictureLooks(QStringLiteral("title.jpg")));
+    Image4->SetPicture(SkinPictureLooks(QStringLiteral("bottom.jpg")));
+    Image1->SetPicture(SkinPictureLooks(QStringLiteral("body.jpg")));
+    BtnClose->SetPicture(SkinPictureLooks(QStringLiteral("close.jpg")));
+    BtnMini->SetPicture(SkinPictureLooks(QStringLiteral("mini.jpg")));
+    BtnGZ->SetPicture(SkinPictureLooks(QStringLiteral("salary.jpg")));
+    BtnNian->SetPicture(SkinPictureLooks(QStringLiteral("bonus.jpg")));
+    Image3->SetPicture(SkinPictureLooks(QStringLiteral("icon_16.png")));
 
     BtnClose->SetHint(QStringLiteral("关闭"));
     BtnMini->SetHint(QStringLiteral("最小化"));

@@ -71,6 +71,12 @@ private:
     TDesktop& FDesktop;  // browser, window moves and minimising
 };
 
+// Where the window's top-left corner goes: centred on the screen's available
+// area, but never left of or above it.
+//   WindowPlace({933, 583}, {0, 0, 1280, 1024}) -> (174, 221)
+//   WindowPlace({933, 583}, {0, 0, 800, 600})   -> (0, 9)
+QPoint WindowPlace(QSize window, QRect available);
+
 // The application icon in all its sizes, for the program and its windows.
 QIcon ApplicationIcon();
 

@@ -4,8 +4,11 @@
 #include "UFonts.h"
 #include "UImage.h"
 #include "USkin.h"
+#include "USkinPalette.h"
 
+#include <QAbstractItemView>
 #include <QColor>
+#include <QComboBox>
 #include <QPalette>
 
 namespace quorvane {
@@ -16,7 +19,7 @@ QColor LayoutColour(TLayoutColour colour)
 {
     switch (colour) {
     case TLayoutColour::WindowText:
-        return {};
+        return classic::WindowText;  // the layout's, not the desktop theme's
     case TLayoutColour::Red:
         return {0xFF, 0x00, 0x00};
     case TLayoutColour::Blue:
@@ -29,16 +32,22 @@ QColor LayoutColour(TLayoutColour colour)
 
 const QColor PanelBackground{0xFF, 0xFF, 0xFF};
 
-// Labels, edit fields and the list draw their text in different palette roles.
+// Labels, edit fields and the list draw their text in different palette
+// roles; every other role is the skin's, so fields stay white with a navy
+// selection under any desktop theme.
 void SetTextColour(QWidget* control, const QColor& colour)
 {
-    if (!colour.isValid())
-        return;  // the system's window-text colour
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
+    QPalette palette = SkinPalette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, colour);
+        palette.setColor(group, QPalette::Text, colour);
+        palette.setColor(group, QPalette::ButtonText, colour);
+    }
     control->setPalette(palette);
+    // The list's pop-up is a window of its own, painted in menu colours by
+    // some styles: its items keep the field's look.
+    if (auto* list = qobject_cast<QComboBox*>(control))
+        list->view()->setPalette(palette);
 }
 
 void ApplyTextLayout(QWidget* control, const TLayoutText& layout)
@@ -61,7 +70,7 @@ void ApplyPictureLayout(TImage* image, const TLayoutPicture& layout)
 {
     image->setGeometry(layout.Left, layout.Top, layout.Width, layout.Height);
     image->SetAutoSize(layout.SizedToPicture);
-    image->SetPicture(SkinPicture(QString::fromLatin1(layout.Picture)));
+    image->SetPicture(SkinPictureLooks(QString::fromLatin1(layout.Picture)));
 }
 
 }  // namespace
@@ -88,7 +97,7 @@ void SetSizedText(QLabel* label, const QString& text)
 void ApplyPanelLayout(QWidget* panel, const TPanelLayout& layout)
 {
     // Its own role too: a host panel would otherwise paint it in its own grey.
-    QPalette background = panel->palette();
+    QPalette background = SkinPalette();
     background.setColor(QPalette::Window, PanelBackground);
     panel->setPalette(background);
     panel->setBackgroundRole(QPalette::Window);

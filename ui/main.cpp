@@ -7,14 +7,21 @@
 #include "UFrmMain.h"
 #include "ULocaleSeparator.h"
 #include "UQtDesktop.h"
+#include "USkinPalette.h"
 
 #include <QApplication>
+#include <QToolTip>
 
 #include <memory>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // WM_CLASS's class, the name screen readers announce for the program.
+    QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    // The hints of the picture buttons in the skin's colours too, whatever
+    // the desktop's theme.
+    QToolTip::setPalette(quorvane::SkinPalette());
     // Screen readers then announce the picture buttons as buttons they can press.
     quorvane::InstallAccessibleControls();
     // Wayland desktops find the menu entry and its icon by this name.

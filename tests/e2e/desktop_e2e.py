@@ -12,10 +12,19 @@ start. Everything the test starts is stopped when it ends, also on failure
 or timeout; a failure prints what was seen, with the whole accessible tree.
 
     /usr/bin/python3 desktop_e2e.py --program build/ui/quorvane \
-        --url https://quorvane.example/ --reminder-after 2015-08-18
+        --url https://quorvane.example/ --reminder-after 2015-08-18 \
+        [--theme dark] [--window-manager openbox]
 
-It needs Debian's python3 with python3-pyatspi, Xvfb, xdotool, dbus and
-at-spi2-core (scripts/setup.sh installs them).
+--theme dark runs the program under qt6ct's "darker" colour scheme, as a
+desktop with a dark theme does, and checks the panel keeps its own colours.
+--window-manager openbox runs a real window manager on the display: a tap on
+the title must not leave the window following the pointer, a drag moves it,
+and minimising the reminder's box must take the main window with it, so the
+program is found again and stays usable.
+
+It needs Debian's python3 with python3-pyatspi, Xvfb, xdotool, dbus,
+at-spi2-core, x11-utils, imagemagick (the screenshot), qt6ct and openbox
+(scripts/setup.sh installs them).
 """
 
 import argparse
@@ -37,6 +46,14 @@ STEP = 30
 # calculation once the build's reminder date has passed.
 REMINDER_TEXT = "发现新版本，功能更强大，敬请更新！"
 REMINDER_CAPTION = "提示"
+# The name the desktop and screen readers know the program by.
+APP_NAME = "Quorvane"
+
+QT6CT_CONFIG = """[Appearance]
+color_scheme_path=/usr/share/qt6ct/colors/darker.conf
+custom_palette=true
+style=Fusion
+"""
 
 OPENER = """#!/bin/sh
 # Stands in for the desktop's opener: writes down what it was asked to open.
@@ -124,7 +141,8 @@ def outer(args):
                 inner = subprocess.Popen(
                     ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
                      "--inner", "--work", work, "--program", args.program, "--url", args.url,
-                     "--reminder-after", args.reminder_after],
+                     "--reminder-after", args.reminder_after, "--theme", args.theme,
+                     "--window-manager", args.window_manager],
                     env=session_environment(work, display), start_new_session=True)
                 try:
                     result = inner.wait(timeout=WHOLE_RUN)
@@ -148,7 +166,7 @@ def outer(args):
 class Run:
     """The program under test and the means to drive and read it."""
 
-    def __init__(self, work, url, reminder_after):
+    def __init__(self, work, url, reminder_after, theme="light"):
         import atspi_tree as tree
         self.tree = tree
         self.work = work
@@ -158,6 +176,7 @@ class Run:
         self.log_path = os.path.join(work, "program.log")
         self.process = None
         self.app = None
+        self.theme = theme
 
     def start(self, program):
         # The program's PATH holds the stand-in opener and nothing else.
@@ -169,12 +188,18 @@ class Run:
         os.chmod(opener, 0o755)
         env = dict(os.environ, PATH=opener_dir, QT_QPA_PLATFORM="xcb",
                    QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        if self.theme == "dark":
+            config = os.path.join(os.environ["XDG_CONFIG_HOME"], "qt6ct")
+            os.makedirs(config, exist_ok=True)
+            with open(os.path.join(config, "qt6ct.conf"), "w") as conf:
+                conf.write(QT6CT_CONFIG)
+            env["QT_QPA_PLATFORMTHEME"] = "qt6ct"
         self.log = open(self.log_path, "wb")
         self.process = subprocess.Popen([os.path.abspath(program)], env=env,
                                         stdout=self.log, stderr=subprocess.STDOUT)
-        name = os.path.basename(program)
-        self.app = self.tree.wait_for(f"the application {name!r} on the accessibility bus",
-                                      lambda: self.tree.find_application(name), STEP)
+        # Screen readers announce the program by this name.
+        self.app = self.tree.wait_for(f"the application {APP_NAME!r} on the accessibility bus",
+                                      lambda: self.tree.find_application(APP_NAME), STEP)
 
     def stop(self):
         if self.process is not None:
@@ -195,13 +220,45 @@ class Run:
         x, y = self.tree.centre_on_screen(node)
         self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
 
+    def window_ids(self, title, visible=True):
+        """The X windows titled `title` (only those shown, when `visible`)."""
+        words = ["xdotool", "search"] + (["--onlyvisible"] if visible else []) + [
+            "--name", f"^{title}$"]
+        found = subprocess.run(words, timeout=STEP, capture_output=True, text=True)
+        return found.stdout.split()
+
     def focus_window(self, title):
         """Gives the window the keyboard, as a window manager would when it
         is clicked: Xvfb has no window manager."""
-        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
-                                f"^{title}$"], check=True, timeout=STEP,
-                               capture_output=True, text=True).stdout.split()
+        found = self.tree.wait_for(f"a shown window {title!r}", lambda: self.window_ids(title), STEP)
         self.xdotool("windowfocus", "--sync", found[-1])
+
+    def screen(self):
+        """The whole screen: (width, height, rows of RGB bytes)."""
+        shot = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], check=True,
+                              timeout=STEP, capture_output=True).stdout
+        # "P6 <width> <height> 255" and one blank, then the pixels (which may
+        # begin with bytes that look like blanks).
+        fields, at = [], 0
+        while len(fields) < 4:
+            while shot[at:at + 1].isspace():
+                at += 1
+            start = at
+            while not shot[at:at + 1].isspace():
+                at += 1
+            fields.append(shot[start:at])
+        return int(fields[1]), int(fields[2]), shot[at + 1:]
+
+    def pixels(self, node):
+        """The grey levels of every pixel the control covers on the screen."""
+        width, _, rgb = self.screen()
+        box = node.queryComponent().getExtents(self.tree.pyatspi.DESKTOP_COORDS)
+        greys = []
+        for y in range(box.y, box.y + box.height):
+            for x in range(box.x, box.x + box.width):
+                at = 3 * (y * width + x)
+                greys.append((rgb[at] * 30 + rgb[at + 1] * 59 + rgb[at + 2] * 11) // 100)
+        return greys
 
     # Reading the tree.
     def find(self, scope, role, name=None, description=None):
@@ -263,7 +320,7 @@ class Run:
         self.key("Return")
         self.tree.wait_for(f"{step}: the box to close", lambda: box() is None, STEP)
         # A window manager hands the keyboard back to the main window.
-        self.focus_window("FrmMain")
+        self.focus_window(APP_NAME)
         expected = [self.url] * (calls_before + 1)
         try:
             self.tree.wait_for(f"{step}: the opener to be called",
@@ -298,9 +355,10 @@ def salary_steps(run):
     TEXT, LABEL, BUTTON = pyatspi.ROLE_TEXT, pyatspi.ROLE_LABEL, pyatspi.ROLE_PUSH_BUTTON
     salary = run.panel("工资计算器")
     pre_tax = run.find(lambda: salary, TEXT, "税前工资")
-    run.focus_window("FrmMain")
+    run.focus_window(APP_NAME)
     run.expect_focus("start-up", pre_tax)
     print("ok - start-up: salary panel shown, focus in 税前工资")
+    colour_steps(run, salary)
 
     # Salary 10000 with 1000 insurance at the 3500 threshold, Enter.
     run.type("10000")
@@ -367,6 +425,128 @@ def bonus_steps(run):
                                f"{run.opened()}")
 
 
+def colour_steps(run, salary):
+    """The panel in its own colours whatever the theme: a black caption on
+    white, a white empty entry field."""
+    pyatspi = run.tree.pyatspi
+    caption = run.tree.find(salary, pyatspi.ROLE_LABEL, "五险一金")
+    field = run.find(lambda: salary, pyatspi.ROLE_TEXT, "五险一金")
+    ink = [grey for grey in run.pixels(caption) if grey < 80]
+    paper = [grey for grey in run.pixels(caption) if grey > 235]
+    if len(ink) < 20 or len(paper) < len(ink):
+        raise run.tree.Failure(f"the caption 五险一金 is not black on white ({run.theme} theme): "
+                               f"{len(ink)} dark and {len(paper)} white pixels")
+    inside = run.pixels(field)
+    if sum(grey > 235 for grey in inside) < len(inside) * 0.8:
+        raise run.tree.Failure(f"the empty field 五险一金 is not white ({run.theme} theme)")
+    print(f"ok - {run.theme} theme: black captions on the white panel, white fields")
+
+
+def window_geometry(run, window):
+    shown = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], check=True,
+                           timeout=STEP, capture_output=True, text=True).stdout
+    values = dict(line.split("=", 1) for line in shown.split())
+    return int(values["X"]), int(values["Y"])
+
+
+def name_steps(run):
+    """The title and WM_CLASS the task bar and Alt+Tab show."""
+    window = run.tree.wait_for(f"the window titled {APP_NAME!r}", lambda: run.window_ids(APP_NAME),
+                               STEP)[-1]
+    wm_class = subprocess.run(["xprop", "-id", window, "WM_CLASS"], check=True, timeout=STEP,
+                              capture_output=True, text=True).stdout
+    if f'"{APP_NAME}"' not in wm_class:
+        raise run.tree.Failure(f"WM_CLASS does not name {APP_NAME}: {wm_class.strip()}")
+    print(f"ok - title {APP_NAME!r}, {wm_class.strip()}")
+
+
+def move_steps(run):
+    """Under a window manager: a tap on the free title picture, press and
+    release together, leaves the window where it is however the pointer moves
+    afterwards; a press, a drag and a release move it by the drag."""
+    window = run.window_ids(APP_NAME)[-1]
+    start = window_geometry(run, window)
+    title = (start[0] + 400, start[1] + 40)  # free title picture, right of the big buttons
+    run.xdotool("mousemove", "--sync", str(title[0]), str(title[1]), "click", "1")
+    time.sleep(0.3)
+    run.xdotool("mousemove", "--sync", str(title[0] + 150), str(title[1] + 90))
+    time.sleep(0.5)
+    if window_geometry(run, window) != start:
+        raise run.tree.Failure(f"a tap on the title left the window following the pointer: "
+                               f"{start} -> {window_geometry(run, window)}")
+    print("ok - a tap on the title does not move the window")
+    run.xdotool("mousemove", "--sync", str(title[0]), str(title[1]), "mousedown", "1")
+    for step in range(1, 6):
+        run.xdotool("mousemove", "--sync", str(title[0] - 10 * step), str(title[1] + 6 * step))
+        time.sleep(0.05)
+    run.xdotool("mouseup", "1")
+    time.sleep(0.3)
+    moved = window_geometry(run, window)
+    if moved != (start[0] - 50, start[1] + 30):
+        raise run.tree.Failure(f"a drag by (-50, 30) moved the window from {start} to {moved}")
+    run.xdotool("mousemove", "--sync", str(title[0] + 200), str(title[1] + 200))
+    time.sleep(0.5)
+    if window_geometry(run, window) != moved:
+        raise run.tree.Failure("the window kept following the pointer after the release")
+    print("ok - a drag on the title moves the window, and it stops at the release")
+
+
+def minimise_box_steps(run):
+    """The reminder's box belongs to the main window: minimising the box
+    takes the window with it (never a window left shown but deaf), and
+    bringing the window back brings the box, which then closes as usual."""
+    if not run.reminds:
+        return
+    pyatspi = run.tree.pyatspi
+    salary = run.panel("工资计算器")
+    pre_tax = run.find(lambda: salary, pyatspi.ROLE_TEXT, "税前工资")
+    run.key("ctrl+a")
+    run.type("9000")
+    run.key("Return")
+    box = run.tree.wait_for("the reminder box", lambda: run.window_ids(REMINDER_CAPTION), STEP)[-1]
+    run.xdotool("windowminimize", "--sync", box)
+    time.sleep(0.5)
+    if run.window_ids(APP_NAME):
+        raise run.tree.Failure("the box was minimised alone: the main window is shown but deaf")
+    print("ok - minimising the box minimises the main window with it")
+    main = run.window_ids(APP_NAME, visible=False)[-1]
+    run.xdotool("windowactivate", "--sync", main)
+    run.tree.wait_for("the box back with the window", lambda: run.window_ids(REMINDER_CAPTION), STEP)
+    calls = len(run.opened())
+    run.focus_window(REMINDER_CAPTION)
+    run.key("Return")
+    run.tree.wait_for("the box to close", lambda: not run.window_ids(REMINDER_CAPTION), STEP)
+    run.tree.wait_for("the opener to be called", lambda: len(run.opened()) == calls + 1, STEP)
+    run.focus_window(APP_NAME)
+    run.expect_focus("after the box", pre_tax)
+    run.key("ctrl+a")
+    run.type("5000")
+    run.key("Return")
+    # The insurance field still holds 1000: (5000 - 1000 - 3500) * 3 %.
+    run.expect_texts("usable after the box came back", salary, {
+        (pyatspi.ROLE_TEXT, "应纳税额", None): "15.00",
+    })
+    run.dismiss_reminder("salary 5000 after the box came back", calls + 1)
+
+
+def start_window_manager(display_env):
+    """openbox on the test's display; returns once it manages the screen."""
+    manager = subprocess.Popen(["openbox", "--sm-disable"], env=display_env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def running():
+        root = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], timeout=STEP,
+                              capture_output=True, text=True).stdout
+        return "window id" in root
+    deadline = time.monotonic() + STEP
+    while not running():
+        if time.monotonic() > deadline or manager.poll() is not None:
+            stop(manager)
+            raise SystemExit("FAIL: openbox did not start")
+        time.sleep(0.1)
+    return manager
+
+
 def close_steps(run):
     run.tree.press(run.find(lambda: run.app, run.tree.pyatspi.ROLE_PUSH_BUTTON, "关闭"))
     try:
@@ -385,11 +565,20 @@ def inner(args):
         print(f"FAIL: {sys.executable} has no pyatspi: run with Debian's /usr/bin/python3 "
               "and python3-pyatspi (scripts/setup.sh)")
         return 1
-    run = Run(args.work, args.url, args.reminder_after)
+    run = Run(args.work, args.url, args.reminder_after, args.theme)
+    manager = None
     try:
+        if args.window_manager == "openbox":
+            manager = start_window_manager(os.environ)
         run.start(args.program)
+        name_steps(run)
         salary_steps(run)
+        if manager is not None:
+            move_steps(run)
         bonus_steps(run)
+        if manager is not None:
+            run.click(run.find(lambda: run.app, run.tree.pyatspi.ROLE_PUSH_BUTTON, "工资"))
+            minimise_box_steps(run)
         close_steps(run)
         return 0
     except (run.tree.Failure, subprocess.SubprocessError, OSError) as failure:
@@ -397,6 +586,8 @@ def inner(args):
         return 1
     finally:
         run.stop()
+        if manager is not None:
+            stop(manager)
 
 
 def main():
@@ -405,6 +596,10 @@ def main():
     parser.add_argument("--url", required=True, help="the web site the build opens")
     parser.add_argument("--reminder-after", required=True, metavar="YYYY-MM-DD",
                         help="the build's new-version reminder date")
+    parser.add_argument("--theme", choices=("light", "dark"), default="light",
+                        help="the desktop theme's palette the program starts under")
+    parser.add_argument("--window-manager", choices=("none", "openbox"), default="none",
+                        help="a window manager on the display")
     parser.add_argument("--inner", action="store_true", help=argparse.SUPPRESS)
     parser.add_argument("--work", help=argparse.SUPPRESS)
     args = parser.parse_args()

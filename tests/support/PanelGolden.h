@@ -27,7 +27,7 @@ namespace quorvane::test {
 struct TGoldenCase {
     QString Panel;    // "salary" or "bonus"
     QString State;    // "blank" (as created) or "calculated" (a worked example)
-    QString Palette;  // "light"
+    QString Palette;  // "light" or "dark"
     int Scale = 1;    // device pixels per layout pixel
 
     QString FileName() const
@@ -41,12 +41,22 @@ inline constexpr int GoldenWidth = 913;
 inline constexpr int GoldenHeight = 425;
 
 // The desktop palette a picture is drawn under; empty for an unknown name.
-// The light one is the Fusion style's own, the same on every machine.
+// The light one is the Fusion style's own, the same on every machine; the
+// dark one is close to a dark desktop theme's (qt6ct's "darker"): the panels
+// must look the same under both.
 inline std::optional<QPalette> PaletteNamed(const QString& name)
 {
     if (name == QLatin1String("light")) {
         const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
         return fusion->standardPalette();
+    }
+    if (name == QLatin1String("dark")) {
+        QPalette dark(QColor(0xFF, 0xFF, 0xFF), QColor(0x42, 0x42, 0x45));
+        dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+        dark.setColor(QPalette::Text, QColor(0xD3, 0xD3, 0xD3));
+        dark.setColor(QPalette::Highlight, QColor(0x12, 0x60, 0x8A));
+        dark.setColor(QPalette::HighlightedText, QColor(0xFF, 0xFF, 0xFF));
+        return dark;
     }
     return std::nullopt;
 }
@@ -57,7 +67,7 @@ public:
     void OpenUrl(const QString&) override {}
     void StartWindowMove(QWidget*) override {}
     void Minimise(QWidget*) override {}
-    void ShowInformation(const QString&, const QString&) override {}
+    void ShowInformation(QWidget*, const QString&, const QString&) override {}
     QDate Today() const override { return {2015, 8, 18}; }  // before the reminder date
 };
 

@@ -18,14 +18,17 @@ public:
     void OpenUrl(const QString& url) override { Calls << QStringLiteral("open ") + url; }
     void StartWindowMove(QWidget*) override { Calls << QStringLiteral("move"); }
     void Minimise(QWidget*) override { Calls << QStringLiteral("minimise"); }
-    void ShowInformation(const QString& text, const QString& caption) override
+    void ShowInformation(QWidget* owner, const QString& text, const QString& caption) override
     {
         Calls << QStringLiteral("info ") + caption + QLatin1Char('|') + text;
+        InformationOwner = owner;
     }
     QDate Today() const override { return TodayDate; }
 
     // Every call so far, oldest first.
     QStringList Calls;
+    // The owner given with the last information box.
+    QWidget* InformationOwner = nullptr;
     // What Today() answers.
     QDate TodayDate{2015, 8, 18};
     // When set, OpenUrl stands for a failed open: still recorded, and still

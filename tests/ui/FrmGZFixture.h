@@ -24,9 +24,9 @@ inline const QString Invalid = QStringLiteral("请重新输入正确的金额!")
 // shows then: the tax field, the selection in txtIncome and the focus.
 class TBoxWitness : public RecordingDesktop {
 public:
-    void ShowInformation(const QString& text, const QString& caption) override
+    void ShowInformation(QWidget* owner, const QString& text, const QString& caption) override
     {
-        RecordingDesktop::ShowInformation(text, caption);
+        RecordingDesktop::ShowInformation(owner, text, caption);
         const QWidget* focus = QApplication::focusWidget();
         Seen << Panel->findChild<QLineEdit*>("TxtTax")->text()
              << Panel->findChild<QLineEdit*>("txtIncome")->selectedText()

@@ -101,7 +101,7 @@ void FrmMainTest::isAFixedBorderlessWindowCalledFrmMain()
     QCOMPARE(t.Window->size(), QSize(933, 583));
     QCOMPARE(t.Window->minimumSize(), QSize(933, 583));
     QCOMPARE(t.Window->maximumSize(), QSize(933, 583));
-    QCOMPARE(t.Window->windowTitle(), QStringLiteral("FrmMain"));
+    QCOMPARE(t.Window->objectName(), QStringLiteral("FrmMain"));
     const QList<QSize> iconSizes = t.Window->windowIcon().availableSizes();
     for (int side : {16, 24, 32, 48, 96, 128, 256})
         QVERIFY2(iconSizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
@@ -110,11 +110,19 @@ void FrmMainTest::isAFixedBorderlessWindowCalledFrmMain()
 void FrmMainTest::isCentredOnTheScreen()
 {
     TWindowUnderTest t;
-    const QPoint centre = t.Window->screen()->availableGeometry().center();
-    const QPoint offset = t.Window->frameGeometry().center() - centre;
+    const QRect available = t.Window->screen()->availableGeometry();
+    const QPoint offset = t.Window->frameGeometry().center() - available.center();
     // Odd sizes cannot centre exactly: half a pixel either way is centred.
-    QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
-             qPrintable(QStringLiteral("off by %1,%2").arg(offset.x()).arg(offset.y())));
+    // Along a side where the screen is smaller than the window (offscreen's
+    // screen is 800 x 600), the window's corner stays on the screen instead.
+    if (available.width() >= t.Window->width())
+        QVERIFY2(qAbs(offset.x()) <= 1, qPrintable(QStringLiteral("off by %1").arg(offset.x())));
+    else
+        QCOMPARE(t.Window->x(), available.left());
+    if (available.height() >= t.Window->height())
+        QVERIFY2(qAbs(offset.y()) <= 1, qPrintable(QStringLiteral("off by %1").arg(offset.y())));
+    else
+        QCOMPARE(t.Window->y(), available.top());
 }
 
 void FrmMainTest::controlsSitWhereTheLayoutPutsThem_data()

@@ -52,9 +52,14 @@ void PanelGoldenTest::panelLooksAsItsGolden_data()
     QTest::addColumn<int>("scale");
     for (const char* panel : {"salary", "bonus"}) {
         for (const char* state : {"blank", "calculated"}) {
-            const TGoldenCase golden{QLatin1String(panel), QLatin1String(state), QStringLiteral("light"), 1};
-            QTest::newRow(qPrintable(golden.FileName()))
-                << golden.Panel << golden.State << golden.Palette << golden.Scale;
+            for (const char* palette : {"light", "dark"}) {
+                for (int scale : {1, 2}) {
+                    const TGoldenCase golden{QLatin1String(panel), QLatin1String(state),
+                                             QLatin1String(palette), scale};
+                    QTest::newRow(qPrintable(golden.FileName()))
+                        << golden.Panel << golden.State << golden.Palette << golden.Scale;
+                }
+            }
         }
     }
 }

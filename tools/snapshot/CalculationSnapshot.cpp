@@ -22,7 +22,7 @@ public:
     void OpenUrl(const QString&) override {}
     void StartWindowMove(QWidget*) override {}
     void Minimise(QWidget*) override {}
-    void ShowInformation(const QString&, const QString&) override {}
+    void ShowInformation(QWidget*, const QString&, const QString&) override {}
     QDate Today() const override { return QDate::currentDate(); }
 };
 

@@ -25,6 +25,11 @@ struct TSnapshotMode {
 // All modes, in the order the usage text lists them.
 const std::vector<TSnapshotMode>& SnapshotModes();
 
+// Sets the application's palette from QUORVANE_SNAPSHOT_PALETTE: "light" or
+// unset keeps the platform's, "dark" is a dark desktop theme's. Anything else
+// is refused with a line on `error`.
+bool ApplyDesktopPalette(QTextStream& error);
+
 // The render functions, one file per mode.
 std::optional<QImage> RenderPicture(const QStringList& arguments, QTextStream& error);
 std::optional<QImage> RenderImageList(const QStringList& arguments, QTextStream& error);

@@ -5,6 +5,8 @@
 //   quorvane_snapshot imagelist imglist_top.bmp imglist_top_mask.bmp 30 30 4 top.png
 //   quorvane_snapshot window salary main.png
 //   quorvane_snapshot salarycalc 10000 1000 salary.png
+// QUORVANE_SNAPSHOT_PALETTE=dark draws under a dark desktop palette, and
+// QT_SCALE_FACTOR=2 on a screen of device pixel ratio 2.
 #include "SnapshotModes.h"
 
 #include <QApplication>
@@ -41,6 +43,11 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream error(stderr);
+    // The caret of the focused field always drawn: a picture never depends
+    // on the moment it was taken.
+    QApplication::setCursorFlashTime(0);
+    if (!ApplyDesktopPalette(error))
+        return ExitUsage;
 
     const QStringList words = app.arguments().mid(1);
     const TSnapshotMode* mode = words.isEmpty() ? nullptr : FindMode(words.first());

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A picture with its looks for screens of different density: the look drawn
+// at the layout's own pixels, and optionally the same picture drawn at twice
+// as many. The dense look is made only when a screen first asks for it, so a
+// program on an ordinary screen never decodes it.
+#pragma once
+
+#include <QImage>
+
+#include <functional>
+#include <memory>
+
+namespace quorvane {
+
+class TPicture {
+public:
+    TPicture() = default;
+    // A picture with only its look at the layout's pixels.
+    TPicture(QImage base);  // NOLINT: every QImage is such a picture
+    // `loadDouble` returns the look at twice the pixels (2w x 2h); it runs at
+    // most once, on the first ForRatio above 1.
+    TPicture(QImage base, std::function<QImage()> loadDouble);
+
+    const QImage& Base() const { return FBase; }
+    bool IsNull() const { return FBase.isNull(); }
+    bool HasDouble() const { return FDouble != nullptr; }
+    // Whether the dense look has been made (tests of a plain start-up).
+    bool DoubleLoaded() const { return FDouble != nullptr && FDouble->Loaded; }
+
+    // The look to draw where one layout pixel covers `ratio` device pixels:
+    // the base up to 1, else the dense look (device pixel ratio 2) where there
+    // is one. Between 1 and 2 the dense look is averaged down once to the
+    // screen's own pixels (and kept): the table's rules stay one dark device
+    // pixel and its glyphs crisp, where the base scaled up would smear both.
+    //   ForRatio(1)   -> Base()
+    //   ForRatio(2)   -> the 2w x 2h look, devicePixelRatio() == 2
+    //   ForRatio(1.5) -> a 1.5w x 1.5h look, devicePixelRatio() == 1.5
+    QImage ForRatio(qreal ratio) const;
+
+private:
+    struct TDouble {
+        std::function<QImage()> Load;
+        QImage Image;
+        bool Loaded = false;
+        QImage Fitted;  // Image averaged down to the last fractional ratio asked for
+    };
+    const QImage& Dense() const;
+    QImage FBase;
+    std::shared_ptr<TDouble> FDouble;  // shared by copies: made once for all
+};
+
+}  // namespace quorvane

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "USkinPalette.h"
+
+namespace quorvane {
+
+QPalette SkinPalette()
+{
+    using namespace classic;
+    QPalette palette(BtnText, BtnFace, BtnHighlight, DkShadow3D, BtnShadow, WindowText, HighlightText, Window,
+                     BtnFace);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Window, BtnFace);
+        palette.setColor(group, QPalette::WindowText, WindowText);
+        palette.setColor(group, QPalette::Base, Window);
+        palette.setColor(group, QPalette::AlternateBase, Window);
+        palette.setColor(group, QPalette::Text, WindowText);
+        palette.setColor(group, QPalette::PlaceholderText, GrayText);
+        palette.setColor(group, QPalette::Button, BtnFace);
+        palette.setColor(group, QPalette::ButtonText, BtnText);
+        palette.setColor(group, QPalette::BrightText, HighlightText);
+        palette.setColor(group, QPalette::Light, BtnHighlight);
+        palette.setColor(group, QPalette::Midlight, Light3D);
+        palette.setColor(group, QPalette::Mid, BtnShadow);
+        palette.setColor(group, QPalette::Dark, BtnShadow);
+        palette.setColor(group, QPalette::Shadow, DkShadow3D);
+        palette.setColor(group, QPalette::Highlight, Highlight);
+        palette.setColor(group, QPalette::HighlightedText, HighlightText);
+        palette.setColor(group, QPalette::ToolTipBase, InfoBk);
+        palette.setColor(group, QPalette::ToolTipText, InfoText);
+        palette.setColor(group, QPalette::Link, QColor(0x00, 0x00, 0xFF));
+        palette.setColor(group, QPalette::LinkVisited, QColor(0x80, 0x00, 0x80));
+    }
+    // Greyed text stays readable on the face, as the classic desktop drew it.
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, GrayText);
+    return palette;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,390 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window on today's desktops: its own colours under a dark theme,
+// its place on a small screen, its name, the wheel over the threshold list,
+// the reminder's box owned by the window, a tap on the title that never
+// leaves the window following the pointer, and the skin's dense pictures
+// decoded only for a dense screen. Registered at device pixel ratio 1 and,
+// through QT_SCALE_FACTOR, at 2 and 1.5.
+#include "RecordingDesktop.h"
+#include "UFrmGZ.h"
+#include "UFrmMain.h"
+#include "UFrmNian.h"
+#include "UImage.h"
+#include "UPicture.h"
+#include "UQtDesktop.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
+#include <QtTest>
+
+#include <memory>
+
+using namespace quorvane;
+
+namespace {
+
+// What a dark desktop theme hands every program: light text on dark grey,
+// dark fields, a blue selection.
+QPalette DarkPalette()
+{
+    QPalette dark(QColor(0xFF, 0xFF, 0xFF), QColor(0x42, 0x42, 0x45));
+    dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+    dark.setColor(QPalette::Text, QColor(0xD3, 0xD3, 0xD3));
+    dark.setColor(QPalette::Highlight, QColor(0x12, 0x60, 0x8A));
+    dark.setColor(QPalette::HighlightedText, QColor(0xFF, 0xFF, 0xFF));
+    return dark;
+}
+
+// The application's palette for one test, restored afterwards.
+class TDesktopPalette {
+public:
+    explicit TDesktopPalette(const QPalette& palette) : FSaved(QApplication::palette())
+    {
+        QApplication::setPalette(palette);
+    }
+    ~TDesktopPalette() { QApplication::setPalette(FSaved); }
+
+private:
+    QPalette FSaved;
+};
+
+struct TWindowUnderTest {
+    TWindowUnderTest() : Window(std::make_unique<TFrmMain>(Desktop))
+    {
+        Window->show();
+        QApplication::processEvents();
+    }
+    template <class TControl = QWidget>
+    TControl* Find(const QString& name) const
+    {
+        return Window->findChild<TControl*>(name);
+    }
+    QImage Look() const { return Window->grab().toImage(); }
+
+    RecordingDesktop Desktop;
+    std::unique_ptr<TFrmMain> Window;
+};
+
+void Type(QLineEdit* field, const QString& text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+// The window as a user leaves it: a panel chosen, perhaps a calculation shown
+// with the pre-tax field's text selected (navy in the layout's colours).
+QImage Shown(TWindowUnderTest& t, const QString& panel, bool calculated)
+{
+    if (panel == QLatin1String("bonus"))
+        t.Window->BtnNianClick(t.Window.get());
+    if (calculated) {
+        QWidget* host = panel == QLatin1String("bonus") ? static_cast<QWidget*>(FrmNian) : FrmGZ;
+        Type(host->findChild<QLineEdit*>(QStringLiteral("txtIncome")), QStringLiteral("10000"));
+        QTest::keyClick(host->findChild<QLineEdit*>(QStringLiteral("txtIncome")), Qt::Key_Return);
+    }
+    QApplication::processEvents();
+    return t.Look();
+}
+
+int DifferingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y);
+    return differing;
+}
+
+// Posts a press and its release on `target` to be delivered together, as a
+// window system hands over a quick tap.
+void PostTap(QWidget* target, QPoint at)
+{
+    const QPoint global = target->mapToGlobal(at);
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, at, at, global,
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, at, global,
+                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+}
+
+void SendMove(QWidget* target, QPoint global, Qt::MouseButtons held)
+{
+    const QPoint local = target->mapFromGlobal(global);
+    QMouseEvent move(QEvent::MouseMove, local, local, global, Qt::NoButton, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+}
+
+void Wheel(QWidget* target, int steps)
+{
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120 * steps), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
+}
+
+}  // namespace
+
+class DesktopFitTest : public QObject {
+    Q_OBJECT
+private slots:
+    // A blinking caret would make two looks of one window differ by the moment.
+    void initTestCase() { QApplication::setCursorFlashTime(0); }
+    void looksTheSameUnderADarkTheme_data();
+    void looksTheSameUnderADarkTheme();
+    void fieldsAndListKeepTheLayoutsColours();
+    void placedOnTheScreen_data();
+    void placedOnTheScreen();
+    void desktopKnowsItAsQuorvane();
+    void wheelTurnsTheThresholdOnlyWithFocus();
+    void reminderBoxBelongsToTheWindow();
+    void tapOnTheTitleNeverLeavesTheWindowFollowing_data();
+    void tapOnTheTitleNeverLeavesTheWindowFollowing();
+    void densePicturesOnlyForADenseScreen();
+    void pictureLooksForEachRatio();
+};
+
+void DesktopFitTest::looksTheSameUnderADarkTheme_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<bool>("calculated");
+    QTest::newRow("salary blank") << "salary" << false;
+    QTest::newRow("salary calculated") << "salary" << true;
+    QTest::newRow("bonus blank") << "bonus" << false;
+    QTest::newRow("bonus calculated") << "bonus" << true;
+}
+
+void DesktopFitTest::looksTheSameUnderADarkTheme()
+{
+    QFETCH(QString, panel);
+    QFETCH(bool, calculated);
+    QImage light;
+    {
+        TWindowUnderTest t;
+        light = Shown(t, panel, calculated);
+    }
+    QImage dark;
+    {
+        const TDesktopPalette theme(DarkPalette());
+        TWindowUnderTest t;
+        dark = Shown(t, panel, calculated);
+    }
+    QCOMPARE(dark.size(), light.size());
+    QCOMPARE(DifferingPixels(dark, light), 0);
+}
+
+void DesktopFitTest::fieldsAndListKeepTheLayoutsColours()
+{
+    const TDesktopPalette theme(DarkPalette());
+    TWindowUnderTest t;
+    t.Window->BtnNianClick(t.Window.get());
+    const QColor white(0xFF, 0xFF, 0xFF);
+    const QColor black(0x00, 0x00, 0x00);
+    const QColor navy(0x00, 0x00, 0x80);
+    for (QLineEdit* field : t.Window->findChildren<QLineEdit*>()) {
+        QCOMPARE(field->palette().color(QPalette::Base), white);
+        QCOMPARE(field->palette().color(QPalette::Highlight), navy);
+        QCOMPARE(field->palette().color(QPalette::HighlightedText), white);
+    }
+    QCOMPARE(t.Find<QLineEdit>("txtSafe")->palette().color(QPalette::Text), black);
+    auto* list = t.Find<QComboBox>("CmbPoint");
+    QCOMPARE(list->palette().color(QPalette::Base), white);
+    QCOMPARE(list->palette().color(QPalette::ButtonText), black);
+    // The pop-up is a window of its own.
+    QCOMPARE(list->view()->palette().color(QPalette::Base), white);
+    QCOMPARE(list->view()->palette().color(QPalette::Text), black);
+    QCOMPARE(list->view()->palette().color(QPalette::Highlight), navy);
+    for (const char* caption : {"StaticText1", "StaticText6", "LblTaxableIncome"})
+        QCOMPARE(t.Find<QLabel>(caption)->palette().color(QPalette::WindowText), black);
+}
+
+void DesktopFitTest::placedOnTheScreen_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("place");
+    const QSize main(933, 583);
+    // Centred: (1280 - 933) / 2 and (1024 - 583) / 2, the odd half pixel
+    // going right and down.
+    QTest::newRow("large screen, centred") << main << QRect(0, 0, 1280, 1024) << QPoint(174, 221);
+    QTest::newRow("panel at the top, centred below it") << main << QRect(0, 32, 1024, 736) << QPoint(46, 109);
+    QTest::newRow("800 x 600, left edge kept") << main << QRect(0, 0, 800, 600) << QPoint(0, 9);
+    QTest::newRow("800 x 480, top-left kept") << main << QRect(0, 0, 800, 480) << QPoint(0, 0);
+    QTest::newRow("small second screen, its own corner")
+        << main << QRect(1920, 24, 640, 456) << QPoint(1920, 24);
+    QTest::newRow("exactly the window's size") << main << QRect(0, 0, 933, 583) << QPoint(0, 0);
+}
+
+void DesktopFitTest::placedOnTheScreen()
+{
+    QFETCH(QSize, window);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, place);
+    QCOMPARE(WindowPlace(window, available), place);
+}
+
+void DesktopFitTest::desktopKnowsItAsQuorvane()
+{
+    TWindowUnderTest t;
+    QCOMPARE(t.Window->windowTitle(), QStringLiteral("Quorvane"));
+    QCOMPARE(t.Window->windowHandle()->title(), QStringLiteral("Quorvane"));
+    QCOMPARE(t.Window->objectName(), QStringLiteral("FrmMain"));
+}
+
+void DesktopFitTest::wheelTurnsTheThresholdOnlyWithFocus()
+{
+    TWindowUnderTest t;
+    auto* list = t.Find<QComboBox>("CmbPoint");
+    auto* income = t.Find<QLineEdit>("txtIncome");
+    income->setFocus();
+    QVERIFY(!list->hasFocus());
+    Wheel(list, 1);  // down, towards the second item
+    QCOMPARE(list->currentText(), QStringLiteral("3500"));
+    QVERIFY2(!list->hasFocus(), "the wheel gave the list the focus");
+    QVERIFY(income->hasFocus());
+
+    list->setFocus();
+    Wheel(list, 1);
+    QCOMPARE(list->currentText(), QStringLiteral("4800"));
+}
+
+void DesktopFitTest::reminderBoxBelongsToTheWindow()
+{
+    TWindowUnderTest t;
+    QVERIFY(QTest::qWaitForWindowExposed(t.Window.get()));
+    TQtDesktop desktop;
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            seen = QStringLiteral("no box");
+            return;
+        }
+        QStringList facts;
+        facts << (box->parentWidget() == t.Window.get() ? "owned" : "not owned")
+              << (box->windowHandle()->transientParent() == t.Window->windowHandle() ? "transient"
+                                                                                     : "not transient")
+              << box->windowTitle() << box->text()
+              << (box->icon() == QMessageBox::Information ? "information" : "other icon")
+              << QString::number(box->buttons().size())
+              << (box->standardButton(box->buttons().value(0)) == QMessageBox::Ok ? "OK" : "other button")
+              << box->palette().color(QPalette::WindowText).name();
+        seen = facts.join(QLatin1Char('|'));
+        box->button(QMessageBox::Ok)->click();
+    });
+    // Asked by a control deep inside the window, as the salary panel asks.
+    desktop.ShowInformation(t.Find("txtIncome"), QStringLiteral("发现新版本，功能更强大，敬请更新！"),
+                            QStringLiteral("提示"));
+    QCOMPARE(seen, QStringLiteral(
+                       "owned|transient|提示|发现新版本，功能更强大，敬请更新！|information|1|OK|#000000"));
+}
+
+void DesktopFitTest::tapOnTheTitleNeverLeavesTheWindowFollowing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("title picture") << "Image2";
+    QTest::newRow("title label") << "LblTitle";
+}
+
+// The real desktop: offscreen has no move of its own, so the window follows
+// the pointer itself, as on X11.
+void DesktopFitTest::tapOnTheTitleNeverLeavesTheWindowFollowing()
+{
+    QFETCH(QString, name);
+    TQtDesktop desktop;
+    TFrmMain window(desktop);
+    window.move(100, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget* title = window.findChild<QWidget*>(name);
+    QCursor::setPos(title->mapToGlobal(QPoint(40, 6)));
+    PostTap(title, QPoint(40, 6));
+    QCoreApplication::sendPostedEvents();  // press and release in one go
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    SendMove(title, QPoint(500, 400), Qt::NoButton);
+    SendMove(title, QPoint(520, 430), Qt::LeftButton);
+    QCOMPARE(window.pos(), QPoint(100, 100));
+}
+
+void DesktopFitTest::densePicturesOnlyForADenseScreen()
+{
+    TWindowUnderTest t;
+    t.Window->BtnNianClick(t.Window.get());
+    t.Window->BtnGZClick(t.Window.get());
+    QTest::mouseMove(t.Find("BtnClose"), QPoint(5, 5));  // a look from the image list
+    const QImage look = t.Look();
+    const bool dense = t.Window->devicePixelRatioF() > 1.0;
+    QCOMPARE(look.size(), QSize(933, 583) * t.Window->devicePixelRatioF());
+    int pictures = 0;
+    for (const TImage* image : t.Window->findChildren<TImage*>()) {
+        if (!image->isVisibleTo(t.Window.get()) || !image->Looks().HasDouble())
+            continue;
+        ++pictures;
+        QVERIFY2(image->Looks().DoubleLoaded() == dense, qPrintable(image->objectName()));
+    }
+    QVERIFY(pictures >= 12);
+    if (!dense)
+        return;
+    const qreal ratio = t.Window->devicePixelRatioF();
+    if (ratio != 2.0) {
+        // Between 1 and 2 the rule keeps a black core however it falls on
+        // the device grid; the 1x picture stretched would leave it grey.
+        const int y = qRound((124 + 23 + 20) * ratio);
+        const int x = qRound((8 + 467 + 2) * ratio);
+        int darkest = 255;
+        for (int column = x - 2; column <= x + 2; ++column)
+            darkest = std::min(darkest, qGray(look.pixel(column, y)));
+        QVERIFY2(darkest < 40, qPrintable(QString::number(darkest)));
+        return;
+    }
+    // One rule of the tax table is two whole black device pixels at 2x, the
+    // pixels either side white: the picture drawn for the density, not doubled
+    // or resampled. The table stands at (467, 23) in the salary panel, which
+    // stands at (8, 124) in the window; its left rule is at x = 2.
+    const QPoint rule = (QPoint(8 + 467 + 2, 124 + 23 + 20)) * 2;
+    QVERIFY(qGray(look.pixel(rule)) < 80);
+    QVERIFY(qGray(look.pixel(rule + QPoint(1, 0))) < 80);
+    QVERIFY(qGray(look.pixel(rule + QPoint(-1, 0))) > 170);
+    QVERIFY(qGray(look.pixel(rule + QPoint(2, 0))) > 170);
+}
+
+// The dense look is made once, only when a ratio above 1 asks; between 1 and
+// 2 it is averaged down to the screen's own pixels.
+void DesktopFitTest::pictureLooksForEachRatio()
+{
+    int loads = 0;
+    QImage base(10, 4, QImage::Format_RGB32);
+    base.fill(Qt::white);
+    QImage dense(20, 8, QImage::Format_RGB32);
+    dense.fill(Qt::black);
+    const TPicture picture(base, [&] {
+        ++loads;
+        return dense;
+    });
+    QCOMPARE(picture.ForRatio(1.0).size(), QSize(10, 4));
+    QCOMPARE(loads, 0);
+    QVERIFY(!picture.DoubleLoaded());
+
+    const QImage fitted = picture.ForRatio(1.5);
+    QCOMPARE(fitted.size(), QSize(15, 6));
+    QCOMPARE(fitted.devicePixelRatio(), 1.5);
+    QCOMPARE(fitted.pixelColor(7, 3), QColor(Qt::black));
+    const QImage two = picture.ForRatio(2.0);
+    QCOMPARE(two.size(), QSize(20, 8));
+    QCOMPARE(two.devicePixelRatio(), 2.0);
+    QCOMPARE(picture.ForRatio(1.25).size(), QSize(13, 5));
+    QCOMPARE(loads, 1);
+}
+
+QTEST_MAIN(DesktopFitTest)
+#include "DesktopFitTest.moc"
