@@ -17,6 +17,7 @@ TImage::TImage(QWidget* parent) : QWidget(parent)
 void TImage::SetPicture(const QImage& picture)
 {
     FPicture = picture;
+    FPieces.clear();
     ApplyAutoSize();
     update();
 }
@@ -24,6 +25,18 @@ void TImage::SetPicture(const QImage& picture)
 const QImage& TImage::Picture() const
 {
     return FPicture;
+}
+
+void TImage::SetPicturePieces(std::vector<TPicturePiece> pieces)
+{
+    FPicture = QImage();
+    FPieces = std::move(pieces);
+    update();
+}
+
+const std::vector<TPicturePiece>& TImage::PicturePieces() const
+{
+    return FPieces;
 }
 
 void TImage::SetAutoSize(bool on)
@@ -72,6 +85,12 @@ QRect TImage::PictureRect() const
 
 void TImage::paintEvent(QPaintEvent*)
 {
+    if (!FPieces.empty()) {
+        QPainter painter(this);
+        for (const TPicturePiece& piece : FPieces)
+            painter.drawImage(QPointF(piece.Rect.topLeft()) / piece.Pixels.devicePixelRatio(), piece.Pixels);
+        return;
+    }
     if (FPicture.isNull())
         return;
     QPainter painter(this);

@@ -3,8 +3,11 @@
 // and reports the mouse. Every button of the program is one of these.
 #pragma once
 
+#include "UPicturePiece.h"
+
 #include <QImage>
 #include <QWidget>
+#include <vector>
 
 namespace quorvane {
 
@@ -14,7 +17,14 @@ public:
     explicit TImage(QWidget* parent = nullptr);
 
     void SetPicture(const QImage& picture);  // a null QImage is the empty picture
-    const QImage& Picture() const;
+    const QImage& Picture() const;           // null for a picture set in pieces
+    // A picture of which only the pieces that can be seen were decoded, drawn
+    // unscaled from the control's top-left corner; the rest of the control
+    // shows what lies beneath it. Replaces the whole picture, and is replaced
+    // by the next SetPicture. A piece whose pixels have a device pixel ratio
+    // above 1 lies at its rectangle divided by that ratio.
+    void SetPicturePieces(std::vector<TPicturePiece> pieces);
+    const std::vector<TPicturePiece>& PicturePieces() const;
 
     // The control takes its picture's size whenever a non-empty picture is set
     // (an empty picture leaves the size as it is).
@@ -46,6 +56,7 @@ private:
     void ApplyAutoSize();
 
     QImage FPicture;
+    std::vector<TPicturePiece> FPieces;
     bool FAutoSize = false;
     bool FStretch = false;
     bool FCenter = false;

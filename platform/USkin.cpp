@@ -3,8 +3,8 @@
 
 #include "UJpegImage.h"
 
-#include <QFile>
 #include <QFileInfo>
+#include <QResource>
 #include <QtGlobal>
 
 namespace quorvane {
@@ -18,13 +18,31 @@ constexpr int GridColumns = 4;
            qUtf8Printable(name), reason);
 }
 
+// The embedded file as it lies in the program: uncompressed resources are read
+// in place, without a copy.
+QByteArray SkinFile(const QString& name)
+{
+    const QResource resource(QStringLiteral(":/skin/") + name);
+    if (!resource.isValid())
+        StopOnBrokenPicture(name, "it is missing from the resources");
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return resource.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+}
+
+bool IsJpeg(const QString& name)
+{
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    return suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg");
+}
+
 // BMP and PNG have readers built into Qt itself; naming the format keeps Qt from
 // probing its plug-ins. JPEG goes through libjpeg.
 std::optional<QImage> Decode(const QString& name, const QByteArray& data)
 {
-    const QString suffix = QFileInfo(name).suffix().toLower();
-    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+    if (IsJpeg(name))
         return DecodeJpeg(data);
+    const QString suffix = QFileInfo(name).suffix().toLower();
     if (suffix != QLatin1String("bmp") && suffix != QLatin1String("png"))
         return std::nullopt;
     QImage image = QImage::fromData(data, suffix == QLatin1String("bmp") ? "BMP" : "PNG");
@@ -37,13 +55,21 @@ std::optional<QImage> Decode(const QString& name, const QByteArray& data)
 
 QImage SkinPicture(const QString& name)
 {
-    QFile file(QStringLiteral(":/skin/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        StopOnBrokenPicture(name, "it is missing from the resources");
-    const std::optional<QImage> picture = Decode(name, file.readAll());
+    const std::optional<QImage> picture = Decode(name, SkinFile(name));
     if (!picture)
         StopOnBrokenPicture(name, "it cannot be decoded");
     return *picture;
+}
+
+std::vector<TPicturePiece> SkinPicturePieces(const QString& name, const QRegion& shown)
+{
+    const QByteArray file = SkinFile(name);
+    std::optional<std::vector<TPicturePiece>> pieces;
+    if (IsJpeg(name))
+        pieces = DecodeJpegRegion(file, shown);
+    if (!pieces)
+        StopOnBrokenPicture(name, "it cannot be decoded where it is shown");
+    return std::move(*pieces);
 }
 
 TImageList SkinImageList(const QString& gridName, const QString& maskName, int width, int height, int count)

@@ -10,6 +10,7 @@
 #include "UMyImage.h"
 #include "USkin.h"
 
+#include <QRegion>
 #include <QScreen>
 #include <QStyle>
 
@@ -99,6 +100,13 @@ void ShowHost(QWidget* chosen, QWidget* other)
     FillParent(chosen);
     chosen->show();
     other->hide();
+}
+
+// The part of a picture control that `cover`, a sibling lying above it, leaves
+// to be seen, in the control's coordinates.
+QRegion UncoveredPart(const QWidget* control, const QWidget* cover)
+{
+    return QRegion(control->rect()) - cover->geometry().translated(-control->pos());
 }
 
 void PutInHost(QWidget* panel, QWidget* host)
@@ -194,7 +202,6 @@ void TFrmMain::ApplyLook()
 
     Image2->SetPicture(SkinPicture(QStringLiteral("title.jpg")));
     Image4->SetPicture(SkinPicture(QStringLiteral("bottom.jpg")));
-    Image1->SetPicture(SkinPicture(QStringLiteral("body.jpg")));
     BtnClose->SetPicture(SkinPicture(QStringLiteral("close.jpg")));
     BtnMini->SetPicture(SkinPicture(QStringLiteral("mini.jpg")));
     BtnGZ->SetPicture(SkinPicture(QStringLiteral("salary.jpg")));
@@ -239,6 +246,10 @@ void TFrmMain::PlaceControls()
     LblHome->resize(LblHome->sizeHint());  // sized to its text
 
     Panel1->setGeometry(8, 124, 913, 425);
+
+    // The body picture shows only as the margin around the white Panel1, and
+    // its last 23 rows lie below the control: nothing else of it is decoded.
+    Image1->SetPicturePieces(SkinPicturePieces(QStringLiteral("body.jpg"), UncoveredPart(Image1, Panel1)));
 }
 
 void TFrmMain::ConnectHandlers()

@@ -246,11 +246,22 @@ void FrmMainTest::controlsShowTheirPointersAndHints()
 void FrmMainTest::bodyPictureShowsUnscaledFromItsTop()
 {
     TWindowUnderTest t;
-    QWidget* body = t.Find(QStringLiteral("Image1"));
+    const auto* body = t.Find<TImage>(QStringLiteral("Image1"));
     const QImage picture = SkinPicture(QStringLiteral("body.jpg"));
     QCOMPARE(picture.size(), QSize(933, 462));
-    QCOMPARE(body->grab().toImage().convertToFormat(QImage::Format_RGB32),
-             picture.copy(0, 0, 933, 439).convertToFormat(QImage::Format_RGB32));
+    // Only the margin around Panel1 is decoded: its own 23 rows of bottom bar
+    // and all that lies under the white panel never are.
+    const QRegion margin = QRegion(0, 0, 933, 439) - QRegion(8, 3, 913, 425);
+    QRegion decoded;
+    for (const TPicturePiece& piece : body->PicturePieces())
+        decoded += piece.Rect;
+    QCOMPARE(decoded, margin);
+    // The window looks exactly as with the whole picture decoded: every pixel
+    // of the margin is the whole picture's, drawn unscaled from the top.
+    const QImage shown = t.Look().convertToFormat(QImage::Format_RGB32);
+    const QImage whole = picture.convertToFormat(QImage::Format_RGB32);
+    for (const QRect& rect : margin)
+        QCOMPARE(shown.copy(rect.translated(body->pos())), whole.copy(rect));
 }
 
 void FrmMainTest::startsWithOnlyTheSalaryPanel()
