@@ -9,6 +9,7 @@
 #include "ULabel.h"
 #include "UMyImage.h"
 #include "USkin.h"
+#include "USkinIcon.h"
 
 #include <QRegion>
 #include <QScreen>
@@ -120,10 +121,9 @@ void PutInHost(QWidget* panel, QWidget* host)
 
 QIcon ApplicationIcon()
 {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 96, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(SkinPicture(QStringLiteral("icon_%1.png").arg(size))));
-    return icon;
+    // A window is asked for 16 to 48 pixels; the installed hicolor icons serve
+    // launchers, so the larger images are decoded only if somebody asks.
+    return SkinIcon(QStringLiteral("icon"), {16, 24, 32, 48, 96, 128, 256}, 48);
 }
 
 TFrmMain::TFrmMain(TDesktop& desktop, QWidget* parent)
@@ -206,7 +206,8 @@ void TFrmMain::ApplyLook()
     BtnMini->SetPicture(SkinPicture(QStringLiteral("mini.jpg")));
     BtnGZ->SetPicture(SkinPicture(QStringLiteral("salary.jpg")));
     BtnNian->SetPicture(SkinPicture(QStringLiteral("bonus.jpg")));
-    Image3->SetPicture(SkinPicture(QStringLiteral("icon_16.png")));
+    // The window icon's own 16 x 16 image, decoded once for both.
+    Image3->SetPicture(windowIcon().pixmap(QSize(16, 16), 1.0).toImage());
 
     BtnClose->SetHint(QStringLiteral("关闭"));
     BtnMini->SetHint(QStringLiteral("最小化"));

@@ -71,7 +71,8 @@ private:
     TDesktop& FDesktop;  // browser, window moves and minimising
 };
 
-// The application icon in all its sizes, for the program and its windows.
+// The application icon in all its sizes, for the program and its windows;
+// each image is decoded when first asked for.
 QIcon ApplicationIcon();
 
 // The main window, set by start-up.

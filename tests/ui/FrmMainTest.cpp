@@ -102,9 +102,15 @@ void FrmMainTest::isAFixedBorderlessWindowCalledFrmMain()
     QCOMPARE(t.Window->minimumSize(), QSize(933, 583));
     QCOMPARE(t.Window->maximumSize(), QSize(933, 583));
     QCOMPARE(t.Window->windowTitle(), QStringLiteral("FrmMain"));
-    const QList<QSize> iconSizes = t.Window->windowIcon().availableSizes();
-    for (int side : {16, 24, 32, 48, 96, 128, 256})
-        QVERIFY2(iconSizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+    // All seven images of the icon, though a window announces to the desktop
+    // only the sizes it is shown at.
+    const QIcon icon = t.Window->windowIcon();
+    for (int side : {16, 24, 32, 48, 96, 128, 256}) {
+        const QImage image = icon.pixmap(QSize(side, side), 1.0).toImage();
+        QCOMPARE(image.convertToFormat(QImage::Format_ARGB32),
+                 SkinPicture(QStringLiteral("icon_%1.png").arg(side)).convertToFormat(QImage::Format_ARGB32));
+    }
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
 }
 
 void FrmMainTest::isCentredOnTheScreen()
