@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "USkin.h"
 
+#include "UBmpImage.h"
 #include "UJpegImage.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QResource>
 #include <QtGlobal>
 
@@ -36,16 +39,26 @@ bool IsJpeg(const QString& name)
     return suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg");
 }
 
-// BMP and PNG have readers built into Qt itself; naming the format keeps Qt from
-// probing its plug-ins. JPEG goes through libjpeg.
+// Each format goes to its own reader, so no reader is guessed and Qt's image
+// plug-ins are never looked up: JPEG through libjpeg, the bitmaps of the image
+// lists through our own reader, and PNG (the icon) through Qt's built-in one.
 std::optional<QImage> Decode(const QString& name, const QByteArray& data)
 {
     if (IsJpeg(name))
         return DecodeJpeg(data);
     const QString suffix = QFileInfo(name).suffix().toLower();
-    if (suffix != QLatin1String("bmp") && suffix != QLatin1String("png"))
+    if (suffix == QLatin1String("bmp"))
+        return DecodeBmp(data);
+    if (suffix != QLatin1String("png"))
         return std::nullopt;
-    QImage image = QImage::fromData(data, suffix == QLatin1String("bmp") ? "BMP" : "PNG");
+    // Told the format, a reader that may still detect formats first offers the
+    // file to every image plug-in, loading each of them; one that may not goes
+    // straight to the built-in PNG reader.
+    QBuffer buffer;
+    buffer.setData(data);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
     if (image.isNull())
         return std::nullopt;
     return image;
