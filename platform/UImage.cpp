@@ -14,29 +14,57 @@ TImage::TImage(QWidget* parent) : QWidget(parent)
     setCursor(Qt::ArrowCursor);
 }
 
-void TImage::SetPicture(const QImage& picture)
+void TImage::SetPicture(const TPicture& picture)
 {
     FPicture = picture;
     FPieces.clear();
+    FLoadDoublePieces = nullptr;
+    FDoublePieces.clear();
+    FDoublePiecesLoaded = false;
     ApplyAutoSize();
     update();
 }
 
 const QImage& TImage::Picture() const
 {
+    return FPicture.Base();
+}
+
+const TPicture& TImage::Looks() const
+{
     return FPicture;
 }
 
-void TImage::SetPicturePieces(std::vector<TPicturePiece> pieces)
+void TImage::SetPicturePieces(std::vector<TPicturePiece> pieces,
+                              std::function<std::vector<TPicturePiece>()> loadDouble)
 {
-    FPicture = QImage();
+    FPicture = TPicture();
     FPieces = std::move(pieces);
+    FLoadDoublePieces = std::move(loadDouble);
+    FDoublePieces.clear();
+    FDoublePiecesLoaded = false;
     update();
 }
 
 const std::vector<TPicturePiece>& TImage::PicturePieces() const
 {
     return FPieces;
+}
+
+bool TImage::DoublePiecesLoaded() const
+{
+    return FDoublePiecesLoaded;
+}
+
+const std::vector<TPicturePiece>& TImage::PiecesForRatio(qreal ratio)
+{
+    if (ratio <= 1.0 || !FLoadDoublePieces)
+        return FPieces;
+    if (!FDoublePiecesLoaded) {
+        FDoublePieces = FLoadDoublePieces();
+        FDoublePiecesLoaded = true;
+    }
+    return FDoublePieces.empty() ? FPieces : FDoublePieces;
 }
 
 void TImage::SetAutoSize(bool on)
@@ -69,33 +97,42 @@ void TImage::SetHandPointer(bool on)
 
 void TImage::ApplyAutoSize()
 {
-    if (FAutoSize && !FPicture.isNull())
-        resize(FPicture.size());
+    if (FAutoSize && !FPicture.IsNull())
+        resize(FPicture.Base().size());
 }
 
 QRect TImage::PictureRect() const
 {
     if (FStretch)
         return rect();
-    QRect target(QPoint(0, 0), FPicture.size());
+    const QSize size = FPicture.Base().size();
+    QRect target(QPoint(0, 0), size);
     if (FCenter)  // integer halves, the odd pixel going right and down
-        target.moveTopLeft(QPoint((width() - FPicture.width()) / 2, (height() - FPicture.height()) / 2));
+        target.moveTopLeft(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2));
     return target;
 }
 
 void TImage::paintEvent(QPaintEvent*)
 {
+    const qreal ratio = devicePixelRatioF();
     if (!FPieces.empty()) {
         QPainter painter(this);
-        for (const TPicturePiece& piece : FPieces)
-            painter.drawImage(QPointF(piece.Rect.topLeft()) / piece.Pixels.devicePixelRatio(), piece.Pixels);
+        for (const TPicturePiece& piece : PiecesForRatio(ratio)) {
+            const qreal density = piece.Pixels.devicePixelRatio();
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, density != ratio);
+            painter.drawImage(QPointF(piece.Rect.topLeft()) / density, piece.Pixels);
+        }
         return;
     }
-    if (FPicture.isNull())
+    if (FPicture.IsNull())
         return;
+    const QImage look = FPicture.ForRatio(ratio);
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, FStretch);
-    painter.drawImage(PictureRect(), FPicture);
+    // A look of the screen's own density is copied pixel for pixel; a
+    // stretched picture, or a look of another density, is resampled smoothly
+    // rather than doubled or dropped pixel by pixel.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, FStretch || look.devicePixelRatio() != ratio);
+    painter.drawImage(PictureRect(), look);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)

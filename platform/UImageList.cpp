@@ -3,6 +3,8 @@
 
 #include <QPainter>
 
+#include <optional>
+
 namespace quorvane {
 namespace {
 
@@ -49,6 +51,18 @@ QImage MaskedCell(const QImage& grid, const QImage& mask, QRect cell)
 
 }  // namespace
 
+struct TImageList::TDoubleList {
+    std::function<TImageList()> Load;
+    std::optional<TImageList> List;
+
+    const TImageList& Get()
+    {
+        if (!List)
+            List = Load();
+        return *List;
+    }
+};
+
 TImageList::TImageList(int width, int height, int count, QImage grid, QImage mask)
     : FWidth(width), FHeight(height)
 {
@@ -82,6 +96,30 @@ bool TImageList::Draw(QImage& bitmap, int index) const
     QPainter painter(&bitmap);
     painter.drawImage(QPoint(0, 0), FImages[static_cast<size_t>(index)]);
     return true;
+}
+
+void TImageList::SetDoubleList(std::function<TImageList()> load)
+{
+    FDouble = std::make_shared<TDoubleList>(TDoubleList{std::move(load), std::nullopt});
+}
+
+QImage TImageList::Bitmap(int index) const
+{
+    QImage bitmap(FWidth, FHeight, QImage::Format_ARGB32_Premultiplied);
+    bitmap.fill(Qt::transparent);  // what the mask keeps out shows the background
+    Draw(bitmap, index);
+    return bitmap;
+}
+
+TPicture TImageList::Look(int index) const
+{
+    if (index < 0 || index >= Count())
+        return {};
+    if (FDouble == nullptr)
+        return Bitmap(index);
+    // The shared list outlives this one if the picture does.
+    const std::shared_ptr<TDoubleList> dense = FDouble;
+    return TPicture(Bitmap(index), [dense, index] { return dense->Get().Bitmap(index); });
 }
 
 }  // namespace quorvane

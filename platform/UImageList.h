@@ -3,7 +3,12 @@
 // decides which of its pixels are drawn.
 #pragma once
 
+#include "UPicture.h"
+
 #include <QImage>
+
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace quorvane {
@@ -29,7 +34,20 @@ public:
     //   Draw(bitmap, 1) -> true;  Draw(bitmap, Count()) -> false
     bool Draw(QImage& bitmap, int index) const;
 
+    // The same images drawn at twice the pixels, for dense screens: `load`
+    // makes that list (cells 2w x 2h) the first time a look of it is drawn.
+    void SetDoubleList(std::function<TImageList()> load);
+
+    // Image `index` alone on a transparent bitmap of the list's image size,
+    // with its dense look where the list has one (made only when drawn on a
+    // dense screen). Null outside 0 .. Count()-1.
+    TPicture Look(int index) const;
+
 private:
+    struct TDoubleList;
+    QImage Bitmap(int index) const;
+
+    std::shared_ptr<TDoubleList> FDouble;
     int FWidth;
     int FHeight;
     std::vector<QImage> FImages;  // ARGB32_Premultiplied: alpha 255 drawn, 0 kept out

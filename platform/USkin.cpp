@@ -5,9 +5,11 @@
 #include "UJpegImage.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QResource>
+#include <QTransform>
 #include <QtGlobal>
 
 namespace quorvane {
@@ -21,11 +23,16 @@ constexpr int GridColumns = 4;
            qUtf8Printable(name), reason);
 }
 
+QString ResourcePath(const QString& name)
+{
+    return QStringLiteral(":/skin/") + name;
+}
+
 // The embedded file as it lies in the program: uncompressed resources are read
 // in place, without a copy.
 QByteArray SkinFile(const QString& name)
 {
-    const QResource resource(QStringLiteral(":/skin/") + name);
+    const QResource resource(ResourcePath(name));
     if (!resource.isValid())
         StopOnBrokenPicture(name, "it is missing from the resources");
     if (resource.compressionAlgorithm() != QResource::NoCompression)
@@ -64,6 +71,31 @@ std::optional<QImage> Decode(const QString& name, const QByteArray& data)
     return image;
 }
 
+// "close.jpg" -> "close@2x.jpg", Qt's naming of a picture for dense screens.
+QString DoubleName(const QString& name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
+}
+
+bool HasDouble(const QString& name)
+{
+    return QFile::exists(ResourcePath(DoubleName(name)));
+}
+
+TImageList CutImageList(const QString& gridName, const QString& maskName, int width, int height, int count)
+{
+    const QImage grid = SkinPicture(gridName);
+    const QImage mask = SkinPicture(maskName);
+    const int rows = (count + GridColumns - 1) / GridColumns;
+    const QSize needed(GridColumns * width, rows * height);
+    if (grid.width() < needed.width() || grid.height() < needed.height())
+        StopOnBrokenPicture(gridName, "it is too small for its image list");
+    if (mask.width() < needed.width() || mask.height() < needed.height())
+        StopOnBrokenPicture(maskName, "it is too small for its image list");
+    return TImageList(width, height, count, grid, mask);
+}
+
 }  // namespace
 
 QImage SkinPicture(const QString& name)
@@ -85,17 +117,35 @@ std::vector<TPicturePiece> SkinPicturePieces(const QString& name, const QRegion&
     return std::move(*pieces);
 }
 
+std::function<std::vector<TPicturePiece>()> SkinDoublePieces(const QString& name, const QRegion& shown)
+{
+    if (!HasDouble(name))
+        return {};
+    return [name, shown] {
+        std::vector<TPicturePiece> pieces =
+            SkinPicturePieces(DoubleName(name), QTransform::fromScale(2, 2).map(shown));
+        for (TPicturePiece& piece : pieces)
+            piece.Pixels.setDevicePixelRatio(2.0);
+        return pieces;
+    };
+}
+
+TPicture SkinPictureLooks(const QString& name)
+{
+    if (!HasDouble(name))
+        return SkinPicture(name);
+    return TPicture(SkinPicture(name), [name] { return SkinPicture(DoubleName(name)); });
+}
+
 TImageList SkinImageList(const QString& gridName, const QString& maskName, int width, int height, int count)
 {
-    const QImage grid = SkinPicture(gridName);
-    const QImage mask = SkinPicture(maskName);
-    const int rows = (count + GridColumns - 1) / GridColumns;
-    const QSize needed(GridColumns * width, rows * height);
-    if (grid.width() < needed.width() || grid.height() < needed.height())
-        StopOnBrokenPicture(gridName, "it is too small for its image list");
-    if (mask.width() < needed.width() || mask.height() < needed.height())
-        StopOnBrokenPicture(maskName, "it is too small for its image list");
-    return TImageList(width, height, count, grid, mask);
+    TImageList list = CutImageList(gridName, maskName, width, height, count);
+    if (HasDouble(gridName) && HasDouble(maskName)) {
+        list.SetDoubleList([=] {
+            return CutImageList(DoubleName(gridName), DoubleName(maskName), 2 * width, 2 * height, count);
+        });
+    }
+    return list;
 }
 
 }  // namespace quorvane

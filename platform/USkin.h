@@ -3,11 +3,13 @@
 #pragma once
 
 #include "UImageList.h"
+#include "UPicture.h"
 #include "UPicturePiece.h"
 
 #include <QImage>
 #include <QRegion>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace quorvane {
@@ -19,6 +21,12 @@ namespace quorvane {
 //   SkinPicture("close.jpg") -> a 30 x 30 RGB32 image
 QImage SkinPicture(const QString& name);
 
+// The picture with its look for dense screens, "<stem>@2x.<ext>", where the
+// skin has one. That look is decoded the first time a screen of device pixel
+// ratio above 1 draws the picture, never at start-up on an ordinary screen.
+//   SkinPictureLooks("close.jpg") -> close.jpg, and close@2x.jpg when drawn at 2x
+TPicture SkinPictureLooks(const QString& name);
+
 // Only the part `shown` of the embedded JPEG picture `name` (in its pixels),
 // one piece per rectangle of the region, each with the pixels SkinPicture
 // gives there; what lies under other controls or outside the control is never
@@ -28,10 +36,16 @@ QImage SkinPicture(const QString& name);
 //     -> 4 pieces: the top 3 rows, the left 8 and right 12 columns, the last 11 rows
 std::vector<TPicturePiece> SkinPicturePieces(const QString& name, const QRegion& shown);
 
+// The same pieces at twice the pixels, for dense screens: a function that
+// decodes the same region of "<stem>@2x.<ext>" (twice the pixels, device pixel
+// ratio 2) when first called. Empty where the skin has no such picture.
+std::function<std::vector<TPicturePiece>()> SkinDoublePieces(const QString& name, const QRegion& shown);
+
 // An image list of `count` images of width x height cut from the embedded grid
 // picture and its mask (see TImageList for the layout and the mask's polarity).
 // Stops the program like SkinPicture when either picture is missing, cannot be
-// decoded, or is too small to hold `count` cells.
+// decoded, or is too small to hold `count` cells. Where the skin has the grid
+// and mask at 2x, the list draws its looks from them on dense screens.
 //   SkinImageList("imglist_top.bmp", "imglist_top_mask.bmp", 30, 30, 4)
 TImageList SkinImageList(const QString& gridName, const QString& maskName, int width, int height, int count);
 

@@ -2,6 +2,7 @@
 #include "BonusButtonArt.h"
 
 #include "ChooserCaption.h"
+#include "SkinCanvas.h"
 #include "GlyphStamp.h"
 #include "SkinFonts.h"
 #include "SalaryButtonArt.h"
@@ -43,10 +44,11 @@ QPainterPath Rosette(QPointF centre)
 
 void PaintBackground(QImage& picture)
 {
-    QLinearGradient down(0, 0, 0, picture.height());
+    const QRect area(QPoint(), LayoutSize(picture));
+    QLinearGradient down(0, 0, 0, area.height());
     down.setColorAt(0, QColor(0x2E, 0xBD, 0xFF));
     down.setColorAt(1, QColor(0x0B, 0xAC, 0xF4));
-    QPainter(&picture).fillRect(picture.rect(), down);
+    QPainter(&picture).fillRect(area, down);
 }
 
 void PaintShadow(QPainter& painter)
@@ -80,9 +82,9 @@ void PaintRosette(QPainter& painter)
 
 void PaintCharacter(QImage& picture)
 {
-    const TGlyphStamp mark(QStringLiteral("奖"), RosetteFont());
+    const TGlyphStamp mark(QStringLiteral("奖"), RosetteFont(), RosetteFont(), ScaleOf(picture));
     const QRect faceBox(int(Centre.x() - 19), int(Centre.y() - 19), 39, 39);
-    const QPoint at = mark.CentredIn(faceBox);
+    const QPointF at = mark.CentredIn(faceBox);
     mark.PaintOutline(picture, at, QColor(0x50, 0x10, 0x04, 200));
     mark.Paint(picture, at, QColor(0xFF, 0xE2, 0x3C));
 }
@@ -100,9 +102,9 @@ void PaintGloss(QPainter& painter)
 
 }  // namespace
 
-QImage DrawBonusButton()
+QImage DrawBonusButton(int scale)
 {
-    QImage picture(ChooserSide, ChooserSide, QImage::Format_RGB32);
+    QImage picture = NewCanvas(ChooserSide, ChooserSide, scale, QImage::Format_RGB32);
     PaintBackground(picture);
     {
         QPainter painter(&picture);

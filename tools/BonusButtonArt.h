@@ -7,6 +7,6 @@
 
 namespace quorvane {
 
-QImage DrawBonusButton();  // 94 x 94, like the salary button
+QImage DrawBonusButton(int scale = 1);  // 94 x 94, like the salary button
 
 }  // namespace quorvane

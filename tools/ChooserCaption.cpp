@@ -2,6 +2,7 @@
 #include "ChooserCaption.h"
 
 #include "GlyphStamp.h"
+#include "SkinCanvas.h"
 #include "SkinFonts.h"
 #include "SkinColours.h"
 
@@ -16,9 +17,9 @@ constexpr int CaptionRows = 12;
 
 void PaintChooserCaption(QImage& button, const QString& caption)
 {
-    const QRect box(0, CaptionTop, button.width(), CaptionRows);
-    const TGlyphStamp text(caption, ChooserCaptionFont());
-    const QPoint at = text.CentredIn(box);
+    const QRect box(0, CaptionTop, LayoutSize(button).width(), CaptionRows);
+    const TGlyphStamp text(caption, ChooserCaptionFont(), ChooserCaptionFont(), ScaleOf(button));
+    const QPointF at = text.CentredIn(box);
     text.PaintOutline(button, at, skin::CaptionNavy);
     text.Paint(button, at, skin::CaptionCyan);
 }

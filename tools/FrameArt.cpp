@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FrameArt.h"
 
+#include "SkinCanvas.h"
 #include "SkinColours.h"
 
 #include <QLinearGradient>
@@ -134,8 +135,8 @@ void PaintDots(QPainter& painter)
 void PaintOutline(QImage& picture, bool top, bool bottom)
 {
     QPainter painter(&picture);
-    const int w = picture.width();
-    const int h = picture.height();
+    const int w = LayoutSize(picture).width();
+    const int h = LayoutSize(picture).height();
     painter.fillRect(0, 0, 1, h, skin::Outline);
     painter.fillRect(w - 1, 0, 1, h, skin::Outline);
     if (top)
@@ -153,9 +154,9 @@ void PaintBar(QPainter& painter, int top)
 
 }  // namespace
 
-QImage DrawTitleBand()
+QImage DrawTitleBand(int scale)
 {
-    QImage title(WindowWidth, TitleHeight, QImage::Format_RGB32);
+    QImage title = NewCanvas(WindowWidth, TitleHeight, scale, QImage::Format_RGB32);
     {
         QPainter painter(&title);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -169,19 +170,19 @@ QImage DrawTitleBand()
     return title;
 }
 
-QImage DrawBody()
+QImage DrawBody(int scale)
 {
-    QImage body(WindowWidth, BodyHeight, QImage::Format_RGB32);
+    QImage body = NewCanvas(WindowWidth, BodyHeight, scale, QImage::Format_RGB32);
     body.fill(Qt::white);
     PaintOutline(body, false, false);
     // The rows below the shown part are the bar itself, outline and all.
-    QPainter(&body).drawImage(0, BodyShownHeight, DrawBottomBar());
+    QPainter(&body).drawImage(0, BodyShownHeight, DrawBottomBar(scale));
     return body;
 }
 
-QImage DrawBottomBar()
+QImage DrawBottomBar(int scale)
 {
-    QImage bar(WindowWidth, BarHeight, QImage::Format_RGB32);
+    QImage bar = NewCanvas(WindowWidth, BarHeight, scale, QImage::Format_RGB32);
     {
         QPainter painter(&bar);
         PaintBar(painter, 0);

@@ -109,7 +109,8 @@ QImage Dilate(const QImage& coverage)
 
 TGlyphStamp::TGlyphStamp(const QString& text, const QFont& font) : TGlyphStamp(text, font, font) {}
 
-TGlyphStamp::TGlyphStamp(const QString& text, const QFont& font, const QFont& figures)
+TGlyphStamp::TGlyphStamp(const QString& text, const QFont& font, const QFont& figures, int scale)
+    : FScale(scale)
 {
     const std::vector<TRun> runs = SplitRuns(text, font, figures);
     int width = 0;
@@ -123,9 +124,14 @@ TGlyphStamp::TGlyphStamp(const QString& text, const QFont& font, const QFont& fi
         descent = std::max(descent, metrics.descent());
     }
     // Twice the margin on the right: bold glyphs may reach past their advance.
-    QImage canvas(width + 3 * Margin, ascent + descent + 2 * Margin, QImage::Format_ARGB32_Premultiplied);
+    // The painter works in the layout's pixels; the glyphs are rasterised
+    // at the canvas's device resolution.
+    QImage canvas((width + 3 * Margin) * scale, (ascent + descent + 2 * Margin) * scale,
+                  QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(scale);
     canvas.fill(Qt::transparent);
-    FBaseline = Margin + ascent;
+    const int baseline = Margin + ascent;
+    FBaseline = baseline * scale;
     {
         QPainter painter(&canvas);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -133,31 +139,38 @@ TGlyphStamp::TGlyphStamp(const QString& text, const QFont& font, const QFont& fi
         int x = Margin;
         for (const TRun& run : runs) {
             painter.setFont(run.Font);
-            painter.drawText(QPoint(x, FBaseline), run.Text);
+            painter.drawText(QPoint(x, baseline), run.Text);
             x += QFontMetrics(run.Font).horizontalAdvance(run.Text);
         }
     }
     FCoverage = canvas.convertToFormat(QImage::Format_Alpha8);
+    FCoverage.setDevicePixelRatio(1);  // handled in device pixels from here on
     Darken(FCoverage);
     FInk = InkBounds(FCoverage);
 }
 
-QPoint TGlyphStamp::CentredIn(const QRect& box) const
+QPointF TGlyphStamp::CentredIn(const QRect& box) const
 {
-    return {box.left() + (box.width() - FInk.width()) / 2, box.top() + (box.height() - FInk.height()) / 2};
+    // Halved in whole device pixels, so the ink stays on the device grid.
+    const int left = box.left() * FScale + (box.width() * FScale - FInk.width()) / 2;
+    const int top = box.top() * FScale + (box.height() * FScale - FInk.height()) / 2;
+    return QPointF(qreal(left) / FScale, qreal(top) / FScale);
 }
 
-void TGlyphStamp::Paint(QImage& target, QPoint inkTopLeft, const QColor& colour) const
+void TGlyphStamp::Paint(QImage& target, QPointF inkTopLeft, const QColor& colour) const
 {
     Composite(target, inkTopLeft, FCoverage, colour);
 }
 
-void TGlyphStamp::PaintOutline(QImage& target, QPoint inkTopLeft, const QColor& colour) const
+void TGlyphStamp::PaintOutline(QImage& target, QPointF inkTopLeft, const QColor& colour) const
 {
-    Composite(target, inkTopLeft, Dilate(FCoverage), colour);
+    QImage ring = FCoverage;
+    for (int step = 0; step < FScale; ++step)  // one layout pixel at every scale
+        ring = Dilate(ring);
+    Composite(target, inkTopLeft, ring, colour);
 }
 
-void TGlyphStamp::Composite(QImage& target, QPoint inkTopLeft, const QImage& coverage,
+void TGlyphStamp::Composite(QImage& target, QPointF inkTopLeft, const QImage& coverage,
                             const QColor& colour) const
 {
     QImage tinted(coverage.size(), QImage::Format_ARGB32_Premultiplied);
@@ -168,8 +181,9 @@ void TGlyphStamp::Composite(QImage& target, QPoint inkTopLeft, const QImage& cov
         mask.setCompositionMode(QPainter::CompositionMode_DestinationIn);
         mask.drawImage(0, 0, coverage);
     }
+    tinted.setDevicePixelRatio(FScale);
     QPainter painter(&target);
-    painter.drawImage(inkTopLeft - FInk.topLeft(), tinted);
+    painter.drawImage(inkTopLeft - QPointF(FInk.topLeft()) / FScale, tinted);
 }
 
 }  // namespace quorvane

@@ -21,32 +21,36 @@ public:
     TGlyphStamp(const QString& text, const QFont& font);
 
     // As above, with Latin letters, digits and punctuation (everything before
-    // the CJK blocks) drawn in `figures` on the same baseline.
-    TGlyphStamp(const QString& text, const QFont& font, const QFont& figures);
+    // the CJK blocks) drawn in `figures` on the same baseline, rendered at
+    // `scale` device pixels per pixel of the layout for a picture of that scale.
+    TGlyphStamp(const QString& text, const QFont& font, const QFont& figures, int scale = 1);
 
-    QSize InkSize() const { return FInk.size(); }
+    // Positions are in the layout's pixels, on the grid of device pixels: at
+    // scale 2 they may fall on half pixels.
 
-    // Rows of ink above the baseline: texts that share a line are placed with
+    // Ink above the baseline: texts that share a line are placed with
     // ink top = baseline - InkAscent().
-    int InkAscent() const { return FBaseline - FInk.top(); }
+    qreal InkAscent() const { return qreal(FBaseline - FInk.top()) / FScale; }
 
     // Where the ink's top-left corner goes so the ink is centred in `box`
-    // (left and up by half a pixel when the difference is odd).
-    QPoint CentredIn(const QRect& box) const;
+    // (left and up by half a device pixel when the difference is odd).
+    QPointF CentredIn(const QRect& box) const;
 
-    // Composites the text in `colour` with its ink's top-left corner at `inkTopLeft`.
-    void Paint(QImage& target, QPoint inkTopLeft, const QColor& colour) const;
+    // Composites the text in `colour` with its ink's top-left corner at
+    // `inkTopLeft`, into a picture of the stamp's scale.
+    void Paint(QImage& target, QPointF inkTopLeft, const QColor& colour) const;
 
-    // A ring about one pixel wide around the glyphs, for outlined captions;
-    // paint it before the text itself.
-    void PaintOutline(QImage& target, QPoint inkTopLeft, const QColor& colour) const;
+    // A ring about one layout pixel wide around the glyphs, for outlined
+    // captions; paint it before the text itself.
+    void PaintOutline(QImage& target, QPointF inkTopLeft, const QColor& colour) const;
 
 private:
-    void Composite(QImage& target, QPoint inkTopLeft, const QImage& coverage, const QColor& colour) const;
+    void Composite(QImage& target, QPointF inkTopLeft, const QImage& coverage, const QColor& colour) const;
 
-    QImage FCoverage;   // Format_Alpha8, the text with a free margin around it
+    QImage FCoverage;   // Format_Alpha8 in device pixels, the text with a free margin around it
     QRect FInk;         // bounding box of the visible coverage inside FCoverage
     int FBaseline = 0;  // row of FCoverage the text stands on
+    int FScale = 1;
 };
 
 }  // namespace quorvane

@@ -7,8 +7,11 @@ namespace quorvane {
 
 QImage ComposeGrid(const std::vector<QImage>& images)
 {
-    const QSize cell = images.front().size();
-    QImage grid(cell.width() * GridColumns, cell.height() * GridRows, QImage::Format_RGB32);
+    // Cells in the layout's pixels; the grid takes the images' scale.
+    const QSize cell = images.front().deviceIndependentSize().toSize();
+    const qreal scale = images.front().devicePixelRatio();
+    QImage grid(QSize(cell.width() * GridColumns, cell.height() * GridRows) * scale, QImage::Format_RGB32);
+    grid.setDevicePixelRatio(scale);
     grid.fill(Qt::black);
     QPainter painter(&grid);
     for (std::size_t i = 0; i < images.size(); ++i) {

@@ -2,6 +2,7 @@
 #include "PanelButtonArt.h"
 
 #include "GlyphStamp.h"
+#include "SkinCanvas.h"
 #include "SkinFonts.h"
 
 #include <QLinearGradient>
@@ -65,17 +66,17 @@ void PaintBody(QPainter& painter, const TButtonPalette& palette)
 
 }  // namespace
 
-QImage DrawPanelButton(const QString& caption, bool pressed)
+QImage DrawPanelButton(const QString& caption, bool pressed, int scale)
 {
     const TButtonPalette& palette = pressed ? Orange : Gold;
-    QImage picture(PanelButtonWidth, PanelButtonHeight, QImage::Format_RGB32);
+    QImage picture = NewCanvas(PanelButtonWidth, PanelButtonHeight, scale, QImage::Format_RGB32);
     picture.fill(Qt::white);
     {
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing);
         PaintBody(painter, palette);
     }
-    const TGlyphStamp text(caption, PanelButtonFont());
+    const TGlyphStamp text(caption, PanelButtonFont(), PanelButtonFont(), scale);
     text.Paint(picture, text.CentredIn(CaptionBox), palette.Caption);
     return picture;
 }

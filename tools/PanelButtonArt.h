@@ -11,6 +11,6 @@ namespace quorvane {
 constexpr int PanelButtonWidth = 75;
 constexpr int PanelButtonHeight = 29;
 
-QImage DrawPanelButton(const QString& caption, bool pressed);
+QImage DrawPanelButton(const QString& caption, bool pressed, int scale = 1);
 
 }  // namespace quorvane

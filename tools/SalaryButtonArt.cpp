@@ -3,6 +3,7 @@
 
 #include "ChooserCaption.h"
 #include "GlyphStamp.h"
+#include "SkinCanvas.h"
 #include "SkinFonts.h"
 
 #include <QLinearGradient>
@@ -78,10 +79,10 @@ void PaintCoin(QPainter& painter)
 
 void PaintYen(QImage& picture)
 {
-    const TGlyphStamp yen(QStringLiteral("¥"), YenFont());
+    const TGlyphStamp yen(QStringLiteral("¥"), YenFont(), YenFont(), ScaleOf(picture));
     const QRect faceBox(int(Centre.x() - 20), int(Centre.y() - 20), 41, 41);
-    const QPoint at = yen.CentredIn(faceBox);
-    yen.Paint(picture, at + QPoint(1, 1), QColor(0xA8, 0x46, 0x00, 170));
+    const QPointF at = yen.CentredIn(faceBox);
+    yen.Paint(picture, at + QPointF(1, 1), QColor(0xA8, 0x46, 0x00, 170));
     yen.Paint(picture, at, Qt::white);
 }
 
@@ -101,8 +102,12 @@ void PaintGloss(QPainter& painter)
 
 QImage DrawSalaryButton(const QImage& titleBand)
 {
-    QImage picture = titleBand.copy(QRect(SalaryButtonPlace, QSize(ChooserSide, ChooserSide)))
+    // The button stands on the title band: its background is the band's own
+    // pixels behind it, at the band's scale.
+    const int scale = ScaleOf(titleBand);
+    QImage picture = titleBand.copy(QRect(SalaryButtonPlace * scale, QSize(ChooserSide, ChooserSide) * scale))
                          .convertToFormat(QImage::Format_RGB32);
+    picture.setDevicePixelRatio(scale);
     {
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing);

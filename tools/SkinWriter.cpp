@@ -4,6 +4,7 @@
 #include "BmpWriter.h"
 #include "IcoWriter.h"
 #include "ImageGrid.h"
+#include "SkinCanvas.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -33,8 +34,9 @@ void TSkinWriter::Jpeg(const QString& name, const QImage& picture, const TJpegSe
 void TSkinWriter::ImageList(const QString& name, const std::vector<QImage>& images)
 {
     const QImage grid = ComposeGrid(images);
-    const QString gridName = name + QStringLiteral(".bmp");
-    const QString maskName = name + QStringLiteral("_mask.bmp");
+    const int scale = ScaleOf(images.front());
+    const QString gridName = ScaledName(name + QStringLiteral(".bmp"), scale);
+    const QString maskName = ScaledName(name + QStringLiteral("_mask.bmp"), scale);
     Check(WriteBmp32(grid, Path(gridName)), gridName);
     Check(WriteBmp1(OpaqueMask(grid.size()), Path(maskName)), maskName);
 }

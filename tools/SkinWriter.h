@@ -19,7 +19,8 @@ public:
     explicit TSkinWriter(const QDir& folder) : FFolder(folder) {}
 
     void Jpeg(const QString& name, const QImage& picture, const TJpegSettings& settings = {});
-    // `<name>.bmp` with the images in a grid and `<name>_mask.bmp`, fully opaque.
+    // `<name>.bmp` with the images in a grid and `<name>_mask.bmp`, fully opaque;
+    // `<name>@2x.bmp` and `<name>_mask@2x.bmp` for images of scale 2.
     void ImageList(const QString& name, const std::vector<QImage>& images);
     // Returns the file's bytes, for the icon file that embeds the largest image.
     QByteArray Png(const QString& name, const QImage& picture);

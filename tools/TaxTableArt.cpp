@@ -2,6 +2,7 @@
 #include "TaxTableArt.h"
 
 #include "GlyphStamp.h"
+#include "SkinCanvas.h"
 #include "SkinColours.h"
 #include "SkinFonts.h"
 
@@ -39,7 +40,8 @@ QRect Cell(int column, int row)
 
 void PaintRules(QImage& picture)
 {
-    // No antialiasing: each rule is exactly one black pixel wide.
+    // No antialiasing: each rule is exactly one black pixel of the layout
+    // wide, whole device pixels at every scale.
     QPainter painter(&picture);
     const int left = RuleX.front();
     const int right = RuleX.back();
@@ -56,20 +58,21 @@ void PaintRules(QImage& picture)
 // stand on the same line as the characters beside them.
 void PaintRow(QImage& picture, int row, const QFont& font, const QFont& figures)
 {
-    const TGlyphStamp reference(QStringLiteral("超额"), font);
-    const int baseline = reference.CentredIn(Cell(0, row)).y() + reference.InkAscent();
+    const int scale = ScaleOf(picture);
+    const TGlyphStamp reference(QStringLiteral("超额"), font, font, scale);
+    const qreal baseline = reference.CentredIn(Cell(0, row)).y() + reference.InkAscent();
     for (int column = 0; column < 4; ++column) {
-        const TGlyphStamp text(QString::fromUtf8(Rows[row][column]), font, figures);
-        const QPoint at(text.CentredIn(Cell(column, row)).x(), baseline - text.InkAscent());
+        const TGlyphStamp text(QString::fromUtf8(Rows[row][column]), font, figures, scale);
+        const QPointF at(text.CentredIn(Cell(column, row)).x(), baseline - text.InkAscent());
         text.Paint(picture, at, Qt::black);
     }
 }
 
 }  // namespace
 
-QImage DrawTaxTable()
+QImage DrawTaxTable(int scale)
 {
-    QImage picture(TaxTableWidth, TaxTableHeight, QImage::Format_RGB32);
+    QImage picture = NewCanvas(TaxTableWidth, TaxTableHeight, scale, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter(&picture).fillRect(Cell(0, 0).united(Cell(3, 0)), skin::TableHeader);
     PaintRules(picture);

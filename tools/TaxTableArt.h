@@ -9,6 +9,6 @@ namespace quorvane {
 constexpr int TaxTableWidth = 435;
 constexpr int TaxTableHeight = 219;
 
-QImage DrawTaxTable();
+QImage DrawTaxTable(int scale = 1);
 
 }  // namespace quorvane

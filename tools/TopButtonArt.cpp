@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TopButtonArt.h"
 
+#include "SkinCanvas.h"
 #include "SkinColours.h"
 
 #include <QLinearGradient>
@@ -16,9 +17,9 @@ const QColor CloseBottom(0x38, 0xB9, 0xF6);
 const QColor MiniTopLeft(0x5E, 0xCE, 0xFF);
 const QColor MiniBottomRight(0x2C, 0xBD, 0xFF);
 
-QImage Blank()
+QImage Blank(int scale)
 {
-    return QImage(TopButtonSide, TopButtonSide, QImage::Format_RGB32);
+    return NewCanvas(TopButtonSide, TopButtonSide, scale, QImage::Format_RGB32);
 }
 
 // The cross fills pixels 10 to 21 across and 10 to 20 down: two strokes of about
@@ -51,16 +52,16 @@ void PaintOutline(QImage& picture, bool rightColumn)
 
 }  // namespace
 
-QImage DrawCloseButton(bool hover)
+QImage DrawCloseButton(bool hover, int scale)
 {
-    QImage picture = Blank();
+    QImage picture = Blank(scale);
     if (hover) {
         picture.fill(skin::CloseHover);
     } else {
         QLinearGradient down(0, 0, 0, TopButtonSide);
         down.setColorAt(0, CloseTop);
         down.setColorAt(1, CloseBottom);
-        QPainter(&picture).fillRect(picture.rect(), down);
+        QPainter(&picture).fillRect(QRect(QPoint(), LayoutSize(picture)), down);
     }
     PaintCross(picture);
     if (!hover)
@@ -68,16 +69,16 @@ QImage DrawCloseButton(bool hover)
     return picture;
 }
 
-QImage DrawMiniButton(bool hover)
+QImage DrawMiniButton(bool hover, int scale)
 {
-    QImage picture = Blank();
+    QImage picture = Blank(scale);
     if (hover) {
         picture.fill(skin::MiniHover);
     } else {
         QLinearGradient diagonal(0, 0, TopButtonSide, TopButtonSide);
         diagonal.setColorAt(0, MiniTopLeft);
         diagonal.setColorAt(1, MiniBottomRight);
-        QPainter(&picture).fillRect(picture.rect(), diagonal);
+        QPainter(&picture).fillRect(QRect(QPoint(), LayoutSize(picture)), diagonal);
     }
     PaintBar(picture);
     if (!hover)

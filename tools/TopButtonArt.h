@@ -10,7 +10,7 @@ namespace quorvane {
 
 constexpr int TopButtonSide = 30;
 
-QImage DrawCloseButton(bool hover);
-QImage DrawMiniButton(bool hover);
+QImage DrawCloseButton(bool hover, int scale = 1);
+QImage DrawMiniButton(bool hover, int scale = 1);
 
 }  // namespace quorvane

@@ -10,6 +10,7 @@
 #include "PanelButtonArt.h"
 #include "SalaryButtonArt.h"
 #include "SealIconArt.h"
+#include "SkinCanvas.h"
 #include "SkinFonts.h"
 #include "SkinWriter.h"
 #include "TaxTableArt.h"
@@ -25,37 +26,40 @@ namespace quorvane {
 
 namespace {
 
-void WriteMainWindow(TSkinWriter& out)
+// Each picture at each scale, "<name>@2x.<ext>" for scale 2, from one drawing.
+void WriteMainWindow(TSkinWriter& out, int scale)
 {
-    const QImage title = DrawTitleBand();
-    out.Jpeg(QStringLiteral("title.jpg"), title);
-    out.Jpeg(QStringLiteral("body.jpg"), DrawBody());
-    out.Jpeg(QStringLiteral("bottom.jpg"), DrawBottomBar());
-    out.Jpeg(QStringLiteral("salary.jpg"), DrawSalaryButton(title));
-    out.Jpeg(QStringLiteral("bonus.jpg"), DrawBonusButton());
+    const auto name = [scale](const char* file) { return ScaledName(QLatin1String(file), scale); };
+    const QImage title = DrawTitleBand(scale);
+    out.Jpeg(name("title.jpg"), title);
+    out.Jpeg(name("body.jpg"), DrawBody(scale));
+    out.Jpeg(name("bottom.jpg"), DrawBottomBar(scale));
+    out.Jpeg(name("salary.jpg"), DrawSalaryButton(title));
+    out.Jpeg(name("bonus.jpg"), DrawBonusButton(scale));
 
     // The layout's own pictures of the small buttons are the list's normal looks.
-    const std::vector<QImage> top{DrawCloseButton(false), DrawCloseButton(true), DrawMiniButton(false),
-                                  DrawMiniButton(true)};
-    out.Jpeg(QStringLiteral("close.jpg"), top[0]);
-    out.Jpeg(QStringLiteral("mini.jpg"), top[2]);
+    const std::vector<QImage> top{DrawCloseButton(false, scale), DrawCloseButton(true, scale),
+                                  DrawMiniButton(false, scale), DrawMiniButton(true, scale)};
+    out.Jpeg(name("close.jpg"), top[0]);
+    out.Jpeg(name("mini.jpg"), top[2]);
     out.ImageList(QStringLiteral("imglist_top"), top);
 }
 
-void WritePanels(TSkinWriter& out)
+void WritePanels(TSkinWriter& out, int scale)
 {
+    const auto name = [scale](const char* file) { return ScaledName(QLatin1String(file), scale); };
     std::vector<QImage> buttons;
     for (const QString& caption : {QStringLiteral("计算"), QStringLiteral("重置"), QStringLiteral("反算")}) {
-        buttons.push_back(DrawPanelButton(caption, false));
-        buttons.push_back(DrawPanelButton(caption, true));
+        buttons.push_back(DrawPanelButton(caption, false, scale));
+        buttons.push_back(DrawPanelButton(caption, true, scale));
     }
-    out.Jpeg(QStringLiteral("calc.jpg"), buttons[0]);
-    out.Jpeg(QStringLiteral("reset.jpg"), buttons[2]);
-    out.Jpeg(QStringLiteral("reverse.jpg"), buttons[4]);
+    out.Jpeg(name("calc.jpg"), buttons[0]);
+    out.Jpeg(name("reset.jpg"), buttons[2]);
+    out.Jpeg(name("reverse.jpg"), buttons[4]);
     out.ImageList(QStringLiteral("imglist_btn"), buttons);
 
     // Thin black rules on white are what JPEG blurs first: a finer quantiser keeps them black.
-    out.Jpeg(QStringLiteral("taxtable.jpg"), DrawTaxTable(), TJpegSettings{98, true});
+    out.Jpeg(name("taxtable.jpg"), DrawTaxTable(scale), TJpegSettings{98, true});
 }
 
 void WriteIcons(TSkinWriter& out)
@@ -68,6 +72,8 @@ void WriteIcons(TSkinWriter& out)
         if (side == 256)
             png256 = png;
     }
+    // The title icon shows the 16-pixel image; at scale 2 it is the 32-pixel one.
+    out.Png(QStringLiteral("icon_16@2x.png"), DrawSealIcon(32));
     out.Ico(QStringLiteral("app.ico"), icons, png256);
 }
 
@@ -92,8 +98,10 @@ int main(int argc, char* argv[])
 
     quorvane::RequireSkinFonts();
     quorvane::TSkinWriter out(folder);
-    quorvane::WriteMainWindow(out);
-    quorvane::WritePanels(out);
+    for (int scale : quorvane::SkinScales) {
+        quorvane::WriteMainWindow(out, scale);
+        quorvane::WritePanels(out, scale);
+    }
     quorvane::WriteIcons(out);
     return EXIT_SUCCESS;
 }

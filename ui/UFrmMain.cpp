@@ -200,14 +200,16 @@ void TFrmMain::ApplyLook()
 
     SetFillColour(Panel1, PanelColour);
 
-    Image2->SetPicture(SkinPicture(QStringLiteral("title.jpg")));
-    Image4->SetPicture(SkinPicture(QStringLiteral("bottom.jpg")));
-    BtnClose->SetPicture(SkinPicture(QStringLiteral("close.jpg")));
-    BtnMini->SetPicture(SkinPicture(QStringLiteral("mini.jpg")));
-    BtnGZ->SetPicture(SkinPicture(QStringLiteral("salary.jpg")));
-    BtnNian->SetPicture(SkinPicture(QStringLiteral("bonus.jpg")));
-    // The window icon's own 16 x 16 image, decoded once for both.
-    Image3->SetPicture(windowIcon().pixmap(QSize(16, 16), 1.0).toImage());
+    Image2->SetPicture(SkinPictureLooks(QStringLiteral("title.jpg")));
+    Image4->SetPicture(SkinPictureLooks(QStringLiteral("bottom.jpg")));
+    BtnClose->SetPicture(SkinPictureLooks(QStringLiteral("close.jpg")));
+    BtnMini->SetPicture(SkinPictureLooks(QStringLiteral("mini.jpg")));
+    BtnGZ->SetPicture(SkinPictureLooks(QStringLiteral("salary.jpg")));
+    BtnNian->SetPicture(SkinPictureLooks(QStringLiteral("bonus.jpg")));
+    // The window icon's own 16 x 16 image, decoded once for both; dense
+    // screens get the title icon's own drawing at twice the pixels.
+    Image3->SetPicture(TPicture(windowIcon().pixmap(QSize(16, 16), 1.0).toImage(),
+                                [] { return SkinPicture(QStringLiteral("icon_16@2x.png")); }));
 
     BtnClose->SetHint(QStringLiteral("关闭"));
     BtnMini->SetHint(QStringLiteral("最小化"));
@@ -250,7 +252,9 @@ void TFrmMain::PlaceControls()
 
     // The body picture shows only as the margin around the white Panel1, and
     // its last 23 rows lie below the control: nothing else of it is decoded.
-    Image1->SetPicturePieces(SkinPicturePieces(QStringLiteral("body.jpg"), UncoveredPart(Image1, Panel1)));
+    const QRegion shown = UncoveredPart(Image1, Panel1);
+    Image1->SetPicturePieces(SkinPicturePieces(QStringLiteral("body.jpg"), shown),
+                             SkinDoublePieces(QStringLiteral("body.jpg"), shown));
 }
 
 void TFrmMain::ConnectHandlers()

@@ -37,13 +37,8 @@ bool TMyImage::event(QEvent* event)
 void ShowListImage(TImage* image, const TImageList* list, int index)
 {
     image->SetPicture(QImage());  // drops the layout's picture
-    QImage bitmap;                // the new, empty bitmap
-    if (list && index >= 0 && index < list->Count()) {
-        bitmap = QImage(list->Width(), list->Height(), QImage::Format_ARGB32_Premultiplied);
-        bitmap.fill(Qt::transparent);  // what the mask keeps out shows the background
-        list->Draw(bitmap, index);
-    }
-    image->SetPicture(bitmap);
+    // The new bitmap, with the list's dense look of the image for dense screens.
+    image->SetPicture(list != nullptr ? list->Look(index) : TPicture());
 }
 
 }  // namespace quorvane

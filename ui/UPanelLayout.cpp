@@ -61,7 +61,7 @@ void ApplyPictureLayout(TImage* image, const TLayoutPicture& layout)
 {
     image->setGeometry(layout.Left, layout.Top, layout.Width, layout.Height);
     image->SetAutoSize(layout.SizedToPicture);
-    image->SetPicture(SkinPicture(QString::fromLatin1(layout.Picture)));
+    image->SetPicture(SkinPictureLooks(QString::fromLatin1(layout.Picture)));
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ private slots:
     void controlsShowTheirPointersAndHints_data();
     void controlsShowTheirPointersAndHints();
     void bodyPictureShowsUnscaledFromItsTop();
+    void ordinaryScreenDecodesNoDensePicture();
     void startsWithOnlyTheSalaryPanel();
     void bonusPanelIsCreatedOnFirstChoiceAndKept();
     void choosingTheShownSalaryPanelChangesNothing();
@@ -268,6 +269,19 @@ void FrmMainTest::bodyPictureShowsUnscaledFromItsTop()
     const QImage whole = picture.convertToFormat(QImage::Format_RGB32);
     for (const QRect& rect : margin)
         QCOMPARE(shown.copy(rect.translated(body->pos())), whole.copy(rect));
+}
+
+void FrmMainTest::ordinaryScreenDecodesNoDensePicture()
+{
+    TWindowUnderTest t;
+    QCOMPARE(t.Window->devicePixelRatioF(), 1.0);
+    t.Look();  // everything painted once
+    const QList<TImage*> pictures = t.Window->findChildren<TImage*>();
+    QVERIFY(pictures.size() >= 8);
+    for (const TImage* picture : pictures) {
+        QVERIFY2(!picture->Looks().DoubleLoaded(), qPrintable(picture->objectName()));
+        QVERIFY2(!picture->DoublePiecesLoaded(), qPrintable(picture->objectName()));
+    }
 }
 
 void FrmMainTest::startsWithOnlyTheSalaryPanel()
