@@ -1,53 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UFonts.h"
 
-#include <QFontDatabase>
-#include <QHash>
 #include <QStringList>
 
 namespace quorvane {
 
 namespace {
 
+#ifdef Q_OS_WIN
+// The layout faces are the system's own.
+QStringList LayoutFamilies(const QString& face)
+{
+    return {face};
+}
+#else
 // The Latin sans face lacks Chinese characters; on Windows the font mapper
 // would take them from a Song face, so the Song face is the fallback here too.
 const char* const SongFace = "AR PL SungtiL GB";
 
-// Families tried, in order, for the layout face `face`.
+// Elsewhere the Windows faces are not installed under these names (MS Sans
+// Serif is a Windows bitmap font, 宋体 and 仿宋 are SimSun's and FangSong's
+// Chinese names). Naming them would only have the font system look for them
+// and substitute, or probe for them first, which draws nothing: the stand-ins
+// shipped with the program's package are named directly.
 QStringList LayoutFamilies(const QString& face)
 {
     if (face == QStringLiteral("MS Sans Serif"))
-        return {face, QStringLiteral("Liberation Sans"), SongFace};
+        return {QStringLiteral("Liberation Sans"), SongFace};
     if (face == QStringLiteral("宋体"))
-        return {face, QStringLiteral("SimSun"), SongFace};
+        return {SongFace};
     if (face == QStringLiteral("仿宋"))
-        return {face, QStringLiteral("FangSong"), QStringLiteral("AR PL KaitiM GB")};
+        return {QStringLiteral("AR PL KaitiM GB")};
     return {face};
 }
-
-// Only the installed families, looked up once per face: a missing family (the
-// Windows faces on Linux) sends the font system through its substitution
-// rules every time a font naming it is resolved.
-const QStringList& InstalledFamilies(const QString& face)
-{
-    static QHash<QString, QStringList> cache;
-    auto found = cache.constFind(face);
-    if (found != cache.constEnd())
-        return *found;
-    QStringList installed;
-    for (const QString& family : LayoutFamilies(face)) {
-        if (QFontDatabase::hasFamily(family))
-            installed << family;
-    }
-    return *cache.insert(face, installed.isEmpty() ? LayoutFamilies(face) : installed);
-}
+#endif
 
 }  // namespace
 
 QFont LayoutFont(const QString& face, int pixelHeight, bool bold)
 {
     QFont font;
-    font.setFamilies(InstalledFamilies(face));
+    font.setFamilies(LayoutFamilies(face));
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one place that maps the faces named by the window layouts to fonts that
-// are installed. A layout face is tried under its own (Windows) names first,
-// then under the closest face shipped by Debian:
+// are installed. On Windows a layout face is its own name; elsewhere it is the
+// closest face shipped by Debian, named without asking what is installed:
 //   "MS Sans Serif" -> Liberation Sans, Chinese characters from AR PL SungtiL GB
 //   "宋体"           -> AR PL SungtiL GB (a Song face)
 //   "仿宋"           -> AR PL KaitiM GB (Kai, the nearest to FangSong)
@@ -15,7 +15,7 @@ namespace quorvane {
 
 // The font for `face` with a character height of `pixelHeight` pixels (the
 // em size, as the layouts measure it at 96 dots per inch: 11 px is 8 pt).
-//   LayoutFont("宋体", 16, false) -> families {"宋体", "SimSun", "AR PL SungtiL GB"}, 16 px
+//   LayoutFont("宋体", 16, false) -> families {"AR PL SungtiL GB"}, 16 px (not on Windows)
 QFont LayoutFont(const QString& face, int pixelHeight, bool bold);
 
 }  // namespace quorvane

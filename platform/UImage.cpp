@@ -18,6 +18,10 @@ TImage::TImage(QWidget* parent) : QWidget(parent)
 void TImage::SetPicture(const TPicture& picture)
 {
     FPicture = picture;
+    FPieces.clear();
+    FLoadDoublePieces = nullptr;
+    FDoublePieces.clear();
+    FDoublePiecesLoaded = false;
     ApplyAutoSize();
     update();
 }
@@ -30,6 +34,38 @@ const QImage& TImage::Picture() const
 const TPicture& TImage::Looks() const
 {
     return FPicture;
+}
+
+void TImage::SetPicturePieces(std::vector<TPicturePiece> pieces,
+                              std::function<std::vector<TPicturePiece>()> loadDouble)
+{
+    FPicture = TPicture();
+    FPieces = std::move(pieces);
+    FLoadDoublePieces = std::move(loadDouble);
+    FDoublePieces.clear();
+    FDoublePiecesLoaded = false;
+    update();
+}
+
+const std::vector<TPicturePiece>& TImage::PicturePieces() const
+{
+    return FPieces;
+}
+
+bool TImage::DoublePiecesLoaded() const
+{
+    return FDoublePiecesLoaded;
+}
+
+const std::vector<TPicturePiece>& TImage::PiecesForRatio(qreal ratio)
+{
+    if (ratio <= 1.0 || !FLoadDoublePieces)
+        return FPieces;
+    if (!FDoublePiecesLoaded) {
+        FDoublePieces = FLoadDoublePieces();
+        FDoublePiecesLoaded = true;
+    }
+    return FDoublePieces.empty() ? FPieces : FDoublePieces;
 }
 
 void TImage::SetAutoSize(bool on)
@@ -79,13 +115,21 @@ QRect TImage::PictureRect() const
 
 void TImage::paintEvent(QPaintEvent*)
 {
-    if (FPicture.IsNull())
+    if (FPieces.empty() && FPicture.IsNull())
         return;
     QPainter painter(this);
     // The density of what is painted on: the screen's, or that of a picture
     // the window is rendered into.
     const QPaintDevice* target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
     const qreal ratio = target != nullptr ? target->devicePixelRatioF() : devicePixelRatioF();
+    if (!FPieces.empty()) {
+        for (const TPicturePiece& piece : PiecesForRatio(ratio)) {
+            const qreal density = piece.Pixels.devicePixelRatio();
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, density != ratio);
+            painter.drawImage(QPointF(piece.Rect.topLeft()) / density, piece.Pixels);
+        }
+        return;
+    }
     const QImage look = FPicture.ForRatio(ratio);
     // A look of the screen's own density is copied pixel for pixel; a
     // stretched picture, or a look of another density, is resampled smoothly

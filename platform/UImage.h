@@ -4,9 +4,12 @@
 #pragma once
 
 #include "UPicture.h"
+#include "UPicturePiece.h"
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 namespace quorvane {
 
@@ -20,6 +23,16 @@ public:
     void SetPicture(const TPicture& picture);
     const QImage& Picture() const;  // the look at the layout's pixels
     const TPicture& Looks() const;
+    // A picture of which only the pieces that can be seen were decoded, drawn
+    // unscaled from the control's top-left corner; the rest of the control
+    // shows what lies beneath it. Replaces the whole picture, and is replaced
+    // by the next SetPicture. `loadDouble` gives the same pieces at twice the
+    // pixels (device pixel ratio 2); it runs at most once, the first time the
+    // control is painted on a screen of ratio above 1.
+    void SetPicturePieces(std::vector<TPicturePiece> pieces,
+                          std::function<std::vector<TPicturePiece>()> loadDouble = {});
+    const std::vector<TPicturePiece>& PicturePieces() const;  // at the layout's pixels
+    bool DoublePiecesLoaded() const;
 
     // The control takes its picture's size whenever a non-empty picture is set
     // (an empty picture leaves the size as it is).
@@ -50,7 +63,13 @@ private:
     QRect PictureRect() const;
     void ApplyAutoSize();
 
+    const std::vector<TPicturePiece>& PiecesForRatio(qreal ratio);
+
     TPicture FPicture;
+    std::vector<TPicturePiece> FPieces;
+    std::function<std::vector<TPicturePiece>()> FLoadDoublePieces;
+    std::vector<TPicturePiece> FDoublePieces;
+    bool FDoublePiecesLoaded = false;
     bool FAutoSize = false;
     bool FStretch = false;
     bool FCenter = false;

@@ -2,9 +2,12 @@
 #include "UJpegImage.h"
 
 #include <csetjmp>
+#include <cstring>
 #include <cstdio>  // jpeglib.h needs FILE declared first
 #include <jpeglib.h>
 #include <QtGlobal>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace quorvane {
@@ -63,6 +66,20 @@ constexpr J_COLOR_SPACE DirectColorSpace = JCS_RGB;
 constexpr int DirectComponents = 3;
 #endif
 
+// Copies `count` pixels from column `from` of a decoded row into a picture row.
+void CopyColumns(const JSAMPLE* row, int from, int count, uchar* out)
+{
+    if (DirectComponents == 4) {
+        std::memcpy(out, row + 4 * from, 4 * static_cast<size_t>(count));
+        return;
+    }
+    QRgb* pixels = reinterpret_cast<QRgb*>(out);
+    for (int x = 0; x < count; ++x) {
+        const JSAMPLE* p = row + 3 * (from + x);
+        pixels[x] = qRgb(p[0], p[1], p[2]);
+    }
+}
+
 bool StartDecompress(TDecompressor& d, const QByteArray& jpeg)
 {
     if (setjmp(d.Error.Jump))
@@ -97,6 +114,85 @@ bool ReadScanlines(TDecompressor& d, JSAMPLE* row, QImage& image)
     return true;
 }
 
+// The rectangles of one band of columns, top to bottom, each with the image its
+// rows are read into.
+struct TBandRow {
+    QRect Rect;
+    QImage* Pixels;
+};
+
+// Whether rows can be skipped and columns cut away without changing a pixel
+// of what is kept. With every component at full resolution (4:4:4, or grey)
+// each 8 x 8 block decodes on its own. Halved colour is smoothed across block
+// edges while it is widened, so a cut changes the pixels along it; such a
+// file is decoded row by row from the top.
+bool BlocksStandAlone(const jpeg_decompress_struct& info)
+{
+    for (int i = 0; i < info.num_components; ++i) {
+        if (info.comp_info[i].h_samp_factor != info.max_h_samp_factor ||
+            info.comp_info[i].v_samp_factor != info.max_v_samp_factor)
+            return false;
+    }
+    return true;
+}
+
+// Reads the rows of a band's rectangles, top to bottom, and keeps the
+// rectangles' columns. `first` is the picture column of the rows' first pixel.
+void ReadRows(TDecompressor& d, const std::vector<TBandRow>& rows, int first, int width, JSAMPLE* scratch,
+              bool skip)
+{
+    for (const TBandRow& row : rows) {
+        const JDIMENSION top = static_cast<JDIMENSION>(row.Rect.top());
+#ifdef LIBJPEG_TURBO_VERSION_NUMBER
+        // libjpeg-turbo still reads the skipped rows' compressed data but
+        // spends nothing on turning it into pixels.
+        if (skip && top > d.Info.output_scanline)
+            jpeg_skip_scanlines(&d.Info, top - d.Info.output_scanline);
+#else
+        Q_UNUSED(skip);
+#endif
+        while (d.Info.output_scanline < top) {
+            JSAMPROW line[1] = {scratch};
+            jpeg_read_scanlines(&d.Info, line, 1);
+        }
+        const int from = row.Rect.left() - first;
+        const bool direct = DirectComponents == 4 && from == 0 && row.Rect.width() == width;
+        for (int y = 0; y < row.Rect.height(); ++y) {
+            uchar* out = row.Pixels->scanLine(y);
+            JSAMPROW line[1] = {direct ? out : scratch};
+            jpeg_read_scanlines(&d.Info, line, 1);
+            if (!direct)
+                CopyColumns(scratch, from, row.Rect.width(), out);
+        }
+    }
+}
+
+// One pass over the compressed data for a band of columns. Where blocks stand
+// alone, the columns outside the band are not turned into pixels
+// (jpeg_crop_scanline widens the band to whole blocks, which only the copy has
+// to know). The rows below the last rectangle are never read: the decompressor
+// is simply destroyed.
+bool ReadBand(TDecompressor& d, int left, int right, const std::vector<TBandRow>& rows, JSAMPLE* scratch)
+{
+    if (setjmp(d.Error.Jump))
+        return false;
+    const bool cut = BlocksStandAlone(d.Info);
+    JDIMENSION offset = 0;
+    JDIMENSION width = d.Info.output_width;
+#ifdef LIBJPEG_TURBO_VERSION_NUMBER
+    if (cut && static_cast<JDIMENSION>(right - left) < width) {
+        offset = static_cast<JDIMENSION>(left);
+        width = static_cast<JDIMENSION>(right - left);
+        jpeg_crop_scanline(&d.Info, &offset, &width);
+    }
+#else
+    Q_UNUSED(left);
+    Q_UNUSED(right);
+#endif
+    ReadRows(d, rows, static_cast<int>(offset), static_cast<int>(width), scratch, cut);
+    return true;
+}
+
 }  // namespace
 
 std::optional<QImage> DecodeJpeg(const QByteArray& jpeg)
@@ -114,6 +210,43 @@ std::optional<QImage> DecodeJpeg(const QByteArray& jpeg)
     if (!ReadScanlines(d, row.data(), image))
         return std::nullopt;
     return image;
+}
+
+}  // namespace quorvane
+
+namespace quorvane {
+
+std::optional<std::vector<TPicturePiece>> DecodeJpegRegion(const QByteArray& jpeg, const QRegion& region)
+{
+    if (jpeg.isEmpty())
+        return std::nullopt;
+    // QRegion hands out its rectangles in bands from top to bottom: gathering
+    // them by their columns gives each band of columns its rows in order, and
+    // each band is read in one pass from the top of the picture.
+    std::vector<TPicturePiece> pieces;
+    pieces.reserve(static_cast<size_t>(region.rectCount()));
+    std::map<std::pair<int, int>, std::vector<TBandRow>> bands;
+    for (const QRect& rect : region) {
+        pieces.push_back({rect, QImage(rect.size(), QImage::Format_RGB32)});
+        if (pieces.back().Pixels.isNull())
+            return std::nullopt;
+    }
+    for (TPicturePiece& piece : pieces)
+        bands[{piece.Rect.left(), piece.Rect.right() + 1}].push_back({piece.Rect, &piece.Pixels});
+    for (const auto& [columns, rows] : bands) {
+        TDecompressor d;
+        if (!StartDecompress(d, jpeg))
+            return std::nullopt;
+        const QRect picture(0, 0, static_cast<int>(d.Info.output_width),
+                            static_cast<int>(d.Info.output_height));
+        if (!picture.contains(QRect(QPoint(columns.first, rows.front().Rect.top()),
+                                    QPoint(columns.second - 1, rows.back().Rect.bottom()))))
+            return std::nullopt;  // asks for pixels the picture does not have
+        std::vector<JSAMPLE> scratch(static_cast<size_t>(d.Info.output_width) * 4);
+        if (!ReadBand(d, columns.first, columns.second, rows, scratch.data()))
+            return std::nullopt;
+    }
+    return pieces;
 }
 
 }  // namespace quorvane

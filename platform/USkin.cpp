@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "USkin.h"
 
+#include "UBmpImage.h"
 #include "UJpegImage.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QResource>
+#include <QTransform>
 #include <QtGlobal>
 
 namespace quorvane {
@@ -18,24 +23,52 @@ constexpr int GridColumns = 4;
            qUtf8Printable(name), reason);
 }
 
-// BMP and PNG have readers built into Qt itself; naming the format keeps Qt from
-// probing its plug-ins. JPEG goes through libjpeg.
-std::optional<QImage> Decode(const QString& name, const QByteArray& data)
-{
-    const QString suffix = QFileInfo(name).suffix().toLower();
-    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
-        return DecodeJpeg(data);
-    if (suffix != QLatin1String("bmp") && suffix != QLatin1String("png"))
-        return std::nullopt;
-    QImage image = QImage::fromData(data, suffix == QLatin1String("bmp") ? "BMP" : "PNG");
-    if (image.isNull())
-        return std::nullopt;
-    return image;
-}
-
 QString ResourcePath(const QString& name)
 {
     return QStringLiteral(":/skin/") + name;
+}
+
+// The embedded file as it lies in the program: uncompressed resources are read
+// in place, without a copy.
+QByteArray SkinFile(const QString& name)
+{
+    const QResource resource(ResourcePath(name));
+    if (!resource.isValid())
+        StopOnBrokenPicture(name, "it is missing from the resources");
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return resource.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+}
+
+bool IsJpeg(const QString& name)
+{
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    return suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg");
+}
+
+// Each format goes to its own reader, so no reader is guessed and Qt's image
+// plug-ins are never looked up: JPEG through libjpeg, the bitmaps of the image
+// lists through our own reader, and PNG (the icon) through Qt's built-in one.
+std::optional<QImage> Decode(const QString& name, const QByteArray& data)
+{
+    if (IsJpeg(name))
+        return DecodeJpeg(data);
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    if (suffix == QLatin1String("bmp"))
+        return DecodeBmp(data);
+    if (suffix != QLatin1String("png"))
+        return std::nullopt;
+    // Told the format, a reader that may still detect formats first offers the
+    // file to every image plug-in, loading each of them; one that may not goes
+    // straight to the built-in PNG reader.
+    QBuffer buffer;
+    buffer.setData(data);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    return image;
 }
 
 // "close.jpg" -> "close@2x.jpg", Qt's naming of a picture for dense screens.
@@ -67,13 +100,34 @@ TImageList CutImageList(const QString& gridName, const QString& maskName, int wi
 
 QImage SkinPicture(const QString& name)
 {
-    QFile file(ResourcePath(name));
-    if (!file.open(QIODevice::ReadOnly))
-        StopOnBrokenPicture(name, "it is missing from the resources");
-    const std::optional<QImage> picture = Decode(name, file.readAll());
+    const std::optional<QImage> picture = Decode(name, SkinFile(name));
     if (!picture)
         StopOnBrokenPicture(name, "it cannot be decoded");
     return *picture;
+}
+
+std::vector<TPicturePiece> SkinPicturePieces(const QString& name, const QRegion& shown)
+{
+    const QByteArray file = SkinFile(name);
+    std::optional<std::vector<TPicturePiece>> pieces;
+    if (IsJpeg(name))
+        pieces = DecodeJpegRegion(file, shown);
+    if (!pieces)
+        StopOnBrokenPicture(name, "it cannot be decoded where it is shown");
+    return std::move(*pieces);
+}
+
+std::function<std::vector<TPicturePiece>()> SkinDoublePieces(const QString& name, const QRegion& shown)
+{
+    if (!HasDouble(name))
+        return {};
+    return [name, shown] {
+        std::vector<TPicturePiece> pieces =
+            SkinPicturePieces(DoubleName(name), QTransform::fromScale(2, 2).map(shown));
+        for (TPicturePiece& piece : pieces)
+            piece.Pixels.setDevicePixelRatio(2.0);
+        return pieces;
+    };
 }
 
 TPicture SkinPictureLooks(const QString& name)

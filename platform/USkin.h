@@ -4,14 +4,18 @@
 
 #include "UImageList.h"
 #include "UPicture.h"
+#include "UPicturePiece.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QString>
+#include <functional>
+#include <vector>
 
 namespace quorvane {
 
-// Decodes the embedded picture ":/skin/" + name: *.jpg with libjpeg, *.bmp and
-// *.png with Qt's built-in readers. The pictures are part of the program, so a
+// Decodes the embedded picture ":/skin/" + name: *.jpg with libjpeg, *.bmp with
+// DecodeBmp and *.png with Qt's built-in reader. The pictures are part of the program, so a
 // missing or undecodable one is a broken build: the program stops (qFatal) with a
 // message that names the picture, rather than showing a blank window.
 //   SkinPicture("close.jpg") -> a 30 x 30 RGB32 image
@@ -22,6 +26,20 @@ QImage SkinPicture(const QString& name);
 // ratio above 1 draws the picture, never at start-up on an ordinary screen.
 //   SkinPictureLooks("close.jpg") -> close.jpg, and close@2x.jpg when drawn at 2x
 TPicture SkinPictureLooks(const QString& name);
+
+// Only the part `shown` of the embedded JPEG picture `name` (in its pixels),
+// one piece per rectangle of the region, each with the pixels SkinPicture
+// gives there; what lies under other controls or outside the control is never
+// decoded. Stops the program like SkinPicture when the picture is missing, is
+// not a JPEG, cannot be decoded there, or does not cover the region.
+//   SkinPicturePieces("body.jpg", QRegion(0, 0, 933, 439) - QRegion(8, 3, 913, 425))
+//     -> 4 pieces: the top 3 rows, the left 8 and right 12 columns, the last 11 rows
+std::vector<TPicturePiece> SkinPicturePieces(const QString& name, const QRegion& shown);
+
+// The same pieces at twice the pixels, for dense screens: a function that
+// decodes the same region of "<stem>@2x.<ext>" (twice the pixels, device pixel
+// ratio 2) when first called. Empty where the skin has no such picture.
+std::function<std::vector<TPicturePiece>()> SkinDoublePieces(const QString& name, const QRegion& shown);
 
 // An image list of `count` images of width x height cut from the embedded grid
 // picture and its mask (see TImageList for the layout and the mask's polarity).

@@ -11,8 +11,9 @@ packages=(
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
-  # the start-up benchmark watches for the window with xev
-  x11-utils
+  # the start-up benchmark watches the window's map and its drawing through
+  # the X DAMAGE extension (xcb-damage), and reads peak memory with time -v
+  x11-utils libxcb1-dev libxcb-damage0-dev time
   # fuzzing
   clang libclang-rt-dev
   # the style check of the sources

@@ -10,7 +10,9 @@
 #include "UMyImage.h"
 #include "USkin.h"
 #include "USkinPalette.h"
+#include "USkinIcon.h"
 
+#include <QRegion>
 #include <QScreen>
 
 #include <algorithm>
@@ -105,6 +107,13 @@ void ShowHost(QWidget* chosen, QWidget* other)
     other->hide();
 }
 
+// The part of a picture control that `cover`, a sibling lying above it, leaves
+// to be seen, in the control's coordinates.
+QRegion UncoveredPart(const QWidget* control, const QWidget* cover)
+{
+    return QRegion(control->rect()) - cover->geometry().translated(-control->pos());
+}
+
 void PutInHost(QWidget* panel, QWidget* host)
 {
     panel->setParent(host);  // hides it: shown again once in place
@@ -124,10 +133,9 @@ QPoint WindowPlace(QSize window, QRect available)
 
 QIcon ApplicationIcon()
 {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 96, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(SkinPicture(QStringLiteral("icon_%1.png").arg(size))));
-    return icon;
+    // A window is asked for 16 to 48 pixels; the installed hicolor icons serve
+    // launchers, so the larger images are decoded only if somebody asks.
+    return SkinIcon(QStringLiteral("icon"), {16, 24, 32, 48, 96, 128, 256}, 48);
 }
 
 TFrmMain::TFrmMain(TDesktop& desktop, QWidget* parent)
@@ -205,12 +213,14 @@ void TFrmMain::ApplyLook()
 
     Image2->SetPicture(SkinPictureLooks(QStringLiteral("title.jpg")));
     Image4->SetPicture(SkinPictureLooks(QStringLiteral("bottom.jpg")));
-    Image1->SetPicture(SkinPictureLooks(QStringLiteral("body.jpg")));
     BtnClose->SetPicture(SkinPictureLooks(QStringLiteral("close.jpg")));
     BtnMini->SetPicture(SkinPictureLooks(QStringLiteral("mini.jpg")));
     BtnGZ->SetPicture(SkinPictureLooks(QStringLiteral("salary.jpg")));
     BtnNian->SetPicture(SkinPictureLooks(QStringLiteral("bonus.jpg")));
-    Image3->SetPicture(SkinPictureLooks(QStringLiteral("icon_16.png")));
+    // The window icon's own 16 x 16 image, decoded once for both; dense
+    // screens get the title icon's own drawing at twice the pixels.
+    Image3->SetPicture(TPicture(windowIcon().pixmap(QSize(16, 16), 1.0).toImage(),
+                                [] { return SkinPicture(QStringLiteral("icon_16@2x.png")); }));
 
     BtnClose->SetHint(QStringLiteral("关闭"));
     BtnMini->SetHint(QStringLiteral("最小化"));
@@ -250,6 +260,12 @@ void TFrmMain::PlaceControls()
     LblHome->resize(LblHome->sizeHint());  // sized to its text
 
     Panel1->setGeometry(8, 124, 913, 425);
+
+    // The body picture shows only as the margin around the white Panel1, and
+    // its last 23 rows lie below the control: nothing else of it is decoded.
+    const QRegion shown = UncoveredPart(Image1, Panel1);
+    Image1->SetPicturePieces(SkinPicturePieces(QStringLiteral("body.jpg"), shown),
+                             SkinDoublePieces(QStringLiteral("body.jpg"), shown));
 }
 
 void TFrmMain::ConnectHandlers()

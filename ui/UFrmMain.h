@@ -77,7 +77,8 @@ private:
 //   WindowPlace({933, 583}, {0, 0, 800, 600})   -> (0, 9)
 QPoint WindowPlace(QSize window, QRect available);
 
-// The application icon in all its sizes, for the program and its windows.
+// The application icon in all its sizes, for the program and its windows;
+// each image is decoded when first asked for.
 QIcon ApplicationIcon();
 
 // The main window, set by start-up.

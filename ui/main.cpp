@@ -35,10 +35,12 @@ int main(int argc, char* argv[])
     // salary panel is in place before the window is first shown.
     std::unique_ptr<quorvane::TFrmMain> window(new quorvane::TFrmMain(desktop));
     quorvane::FrmMain = window.get();
-    // The program's icon (for boxes without an owner too) is the window's,
-    // shared rather than decoded a second time.
-    QApplication::setWindowIcon(window->windowIcon());
     window->show();
+    // The program's icon (for boxes without an owner too) is the window's,
+    // shared rather than decoded a second time. Set after the window is shown:
+    // set before, the new window would upload it to the desktop once as the
+    // program's and once more as its own.
+    QApplication::setWindowIcon(window->windowIcon());
     // Closing the last window (there is only this one) ends the loop.
     return QApplication::exec();
 }

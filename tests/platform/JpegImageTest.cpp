@@ -6,7 +6,9 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QRegion>
 #include <QtTest>
+#include <utility>
 
 using namespace quorvane;
 
@@ -38,6 +40,17 @@ bool Near(QRgb actual, QColor expected, int tolerance)
            qAbs(qBlue(actual) - expected.blue()) <= tolerance;
 }
 
+// Colours that change from pixel to pixel in both directions, so that any
+// shift or mix-up of rows, columns or blocks shows.
+QImage Detailed(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb((x * 7 + y * 3) % 256, (x * x + y * 11) % 256, (x ^ y) * 5 % 256));
+    return image;
+}
+
 QByteArray PngFile()
 {
     QByteArray png;
@@ -56,6 +69,9 @@ private slots:
     void decodesGoodFiles();
     void refusesDamagedFiles_data();
     void refusesDamagedFiles();
+    void decodesOnlyTheRegion_data();
+    void decodesOnlyTheRegion();
+    void refusesRegionsOutsideThePicture();
 };
 
 void JpegImageTest::decodesGoodFiles_data()
@@ -109,6 +125,62 @@ void JpegImageTest::refusesDamagedFiles()
 {
     QFETCH(QByteArray, jpeg);
     QVERIFY(!DecodeJpeg(jpeg).has_value());
+}
+
+void JpegImageTest::decodesOnlyTheRegion_data()
+{
+    QTest::addColumn<QByteArray>("jpeg");
+    QTest::addColumn<QRegion>("region");
+
+    // At full colour resolution (as the skin's pictures) rows are skipped and
+    // columns cut away; halved colour (libjpeg's default 4:2:0) is smoothed
+    // across block edges and is read whole down to the last row asked for.
+    const QByteArray full = test::EncodeJpeg(Detailed(233, 117), 95, false, true);
+    const QByteArray halved = test::EncodeJpeg(Detailed(233, 117), 95);
+    const QByteArray grey = test::EncodeJpeg(Detailed(75, 29), 90, true);
+    const QRegion frame = QRegion(0, 0, 233, 110) - QRegion(8, 3, 213, 96);
+    const QRegion scattered = QRegion(5, 9, 30, 13) + QRegion(101, 50, 77, 3) + QRegion(117, 100, 1, 1);
+    for (const auto& [name, jpeg] : {std::pair{"full colour", full}, std::pair{"halved colour", halved}}) {
+        QTest::addRow("%s, frame around a cover, bottom rows left out", name) << jpeg << frame;
+        QTest::addRow("%s, whole picture", name) << jpeg << QRegion(0, 0, 233, 117);
+        QTest::addRow("%s, one pixel in the middle", name) << jpeg << QRegion(117, 58, 1, 1);
+        QTest::addRow("%s, last row and last column", name)
+            << jpeg << (QRegion(0, 116, 233, 1) + QRegion(232, 0, 1, 117));
+        QTest::addRow("%s, bands not on block edges", name) << jpeg << scattered;
+        QTest::addRow("%s, two rectangles in one band of columns", name)
+            << jpeg << (QRegion(13, 2, 40, 5) + QRegion(13, 70, 40, 30));
+    }
+    QTest::newRow("grey picture, right strip") << grey << QRegion(70, 0, 5, 29);
+    QTest::newRow("empty region") << full << QRegion();
+}
+
+void JpegImageTest::decodesOnlyTheRegion()
+{
+    QFETCH(QByteArray, jpeg);
+    QFETCH(QRegion, region);
+
+    const std::optional<QImage> whole = DecodeJpeg(jpeg);
+    QVERIFY(whole.has_value());
+    const std::optional<std::vector<TPicturePiece>> pieces = DecodeJpegRegion(jpeg, region);
+    QVERIFY(pieces.has_value());
+    QRegion covered;
+    for (const TPicturePiece& piece : *pieces) {
+        QCOMPARE(piece.Pixels.size(), piece.Rect.size());
+        QCOMPARE(piece.Pixels.format(), QImage::Format_RGB32);
+        QCOMPARE(piece.Pixels, whole->copy(piece.Rect));
+        QVERIFY2(!covered.intersects(piece.Rect), "pieces overlap");
+        covered += piece.Rect;
+    }
+    QCOMPARE(covered, region);
+}
+
+void JpegImageTest::refusesRegionsOutsideThePicture()
+{
+    const QByteArray jpeg = test::EncodeJpeg(Detailed(40, 20), 90);
+    QVERIFY(!DecodeJpegRegion(jpeg, QRegion(30, 0, 11, 5)).has_value());
+    QVERIFY(!DecodeJpegRegion(jpeg, QRegion(0, 15, 5, 6)).has_value());
+    QVERIFY(!DecodeJpegRegion(jpeg.left(jpeg.size() / 2), QRegion(0, 15, 5, 5)).has_value());
+    QVERIFY(!DecodeJpegRegion(QByteArray(), QRegion(0, 0, 1, 1)).has_value());
 }
 
 QTEST_MAIN(JpegImageTest)

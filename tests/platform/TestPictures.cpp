@@ -8,7 +8,7 @@
 
 namespace quorvane::test {
 
-QByteArray EncodeJpeg(const QImage& image, int quality, bool grey)
+QByteArray EncodeJpeg(const QImage& image, int quality, bool grey, bool fullColour)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     jpeg_compress_struct cinfo{};
@@ -24,6 +24,10 @@ QByteArray EncodeJpeg(const QImage& image, int quality, bool grey)
     cinfo.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, quality, TRUE);
+    if (fullColour) {
+        cinfo.comp_info[0].h_samp_factor = 1;
+        cinfo.comp_info[0].v_samp_factor = 1;
+    }
     jpeg_start_compress(&cinfo, TRUE);
     std::vector<JSAMPLE> row(static_cast<size_t>(rgb.width()) * 3);
     while (cinfo.next_scanline < cinfo.image_height) {

@@ -8,8 +8,10 @@
 
 namespace quorvane::test {
 
-// A baseline JPEG of `image` written by libjpeg, in colour or in grey.
-QByteArray EncodeJpeg(const QImage& image, int quality, bool grey = false);
+// A baseline JPEG of `image` written by libjpeg, in colour or in grey. Colour
+// is halved both ways (libjpeg's 4:2:0) unless `fullColour` keeps it at full
+// resolution (4:4:4), as in the skin's pictures.
+QByteArray EncodeJpeg(const QImage& image, int quality, bool grey = false, bool fullColour = false);
 
 // An image of one flat colour.
 QImage FlatImage(int width, int height, QColor colour);

@@ -77,6 +77,7 @@ private slots:
     void controlsShowTheirPointersAndHints_data();
     void controlsShowTheirPointersAndHints();
     void bodyPictureShowsUnscaledFromItsTop();
+    void ordinaryScreenDecodesNoDensePicture();
     void startsWithOnlyTheSalaryPanel();
     void bonusPanelIsCreatedOnFirstChoiceAndKept();
     void choosingTheShownSalaryPanelChangesNothing();
@@ -102,9 +103,15 @@ void FrmMainTest::isAFixedBorderlessWindowCalledFrmMain()
     QCOMPARE(t.Window->minimumSize(), QSize(933, 583));
     QCOMPARE(t.Window->maximumSize(), QSize(933, 583));
     QCOMPARE(t.Window->objectName(), QStringLiteral("FrmMain"));
-    const QList<QSize> iconSizes = t.Window->windowIcon().availableSizes();
-    for (int side : {16, 24, 32, 48, 96, 128, 256})
-        QVERIFY2(iconSizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+    // All seven images of the icon, though a window announces to the desktop
+    // only the sizes it is shown at.
+    const QIcon icon = t.Window->windowIcon();
+    for (int side : {16, 24, 32, 48, 96, 128, 256}) {
+        const QImage image = icon.pixmap(QSize(side, side), 1.0).toImage();
+        QCOMPARE(image.convertToFormat(QImage::Format_ARGB32),
+                 SkinPicture(QStringLiteral("icon_%1.png").arg(side)).convertToFormat(QImage::Format_ARGB32));
+    }
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
 }
 
 void FrmMainTest::isCentredOnTheScreen()
@@ -254,11 +261,35 @@ void FrmMainTest::controlsShowTheirPointersAndHints()
 void FrmMainTest::bodyPictureShowsUnscaledFromItsTop()
 {
     TWindowUnderTest t;
-    QWidget* body = t.Find(QStringLiteral("Image1"));
+    const auto* body = t.Find<TImage>(QStringLiteral("Image1"));
     const QImage picture = SkinPicture(QStringLiteral("body.jpg"));
     QCOMPARE(picture.size(), QSize(933, 462));
-    QCOMPARE(body->grab().toImage().convertToFormat(QImage::Format_RGB32),
-             picture.copy(0, 0, 933, 439).convertToFormat(QImage::Format_RGB32));
+    // Only the margin around Panel1 is decoded: its own 23 rows of bottom bar
+    // and all that lies under the white panel never are.
+    const QRegion margin = QRegion(0, 0, 933, 439) - QRegion(8, 3, 913, 425);
+    QRegion decoded;
+    for (const TPicturePiece& piece : body->PicturePieces())
+        decoded += piece.Rect;
+    QCOMPARE(decoded, margin);
+    // The window looks exactly as with the whole picture decoded: every pixel
+    // of the margin is the whole picture's, drawn unscaled from the top.
+    const QImage shown = t.Look().convertToFormat(QImage::Format_RGB32);
+    const QImage whole = picture.convertToFormat(QImage::Format_RGB32);
+    for (const QRect& rect : margin)
+        QCOMPARE(shown.copy(rect.translated(body->pos())), whole.copy(rect));
+}
+
+void FrmMainTest::ordinaryScreenDecodesNoDensePicture()
+{
+    TWindowUnderTest t;
+    QCOMPARE(t.Window->devicePixelRatioF(), 1.0);
+    t.Look();  // everything painted once
+    const QList<TImage*> pictures = t.Window->findChildren<TImage*>();
+    QVERIFY(pictures.size() >= 8);
+    for (const TImage* picture : pictures) {
+        QVERIFY2(!picture->Looks().DoubleLoaded(), qPrintable(picture->objectName()));
+        QVERIFY2(!picture->DoublePiecesLoaded(), qPrintable(picture->objectName()));
+    }
 }
 
 void FrmMainTest::startsWithOnlyTheSalaryPanel()
