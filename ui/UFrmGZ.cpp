@@ -180,6 +180,8 @@ void TFrmGZ::ShowFormula()
 
 void TFrmGZ::CheckNewVersion()
 {
+    if (!HasNewVersionReminder)
+        return;  // a build for a release that has no successor yet
     const QDate today = FDesktop.Today();
     if (DateText(today.year(), today.month(), today.day()) <=
         DateText(NewVersionYear, NewVersionMonth, NewVersionDay))

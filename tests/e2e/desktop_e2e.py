@@ -287,7 +287,11 @@ class Run:
 
 
 def reminder_due(today, reminder_after):
-    """The program compares "yy-mm-dd" texts, so only the two-digit year counts."""
+    """The program compares "yy-mm-dd" texts, so only the two-digit year counts.
+    An empty date is a build without the reminder."""
+    if not reminder_after:
+        return False
+
     def text(day):
         return f"{day.year % 100:02d}-{day.month:02d}-{day.day:02d}"
     return text(today) > text(datetime.date.fromisoformat(reminder_after))
@@ -404,7 +408,7 @@ def main():
     parser.add_argument("--program", required=True, help="the built quorvane executable")
     parser.add_argument("--url", required=True, help="the web site the build opens")
     parser.add_argument("--reminder-after", required=True, metavar="YYYY-MM-DD",
-                        help="the build's new-version reminder date")
+                        help="the build's new-version reminder date (empty: no reminder)")
     parser.add_argument("--inner", action="store_true", help=argparse.SUPPRESS)
     parser.add_argument("--work", help=argparse.SUPPRESS)
     args = parser.parse_args()
