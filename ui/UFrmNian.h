@@ -4,10 +4,13 @@
 // amount. The main window creates it once and then only shows and hides it.
 #pragma once
 
+#include "UBonusActions.h"
 #include "UBonusCalc.h"
 #include "UImageList.h"
 
 #include <QWidget>
+
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -23,8 +26,9 @@ class TFrmNian : public QWidget, public TBonusCalc {
 public:
     // Builds the layout and shows the reset texts; the panel does not show itself.
     explicit TFrmNian(QWidget* owner);
+    ~TFrmNian() override;
 
-    // Event handlers. Each receives its sender; the mouse button, shift state
+    // Event handlers, each handing its action to TBonusActions. Each receives its sender; the mouse button, shift state
     // and position are received as the events deliver them and ignored.
     void BtnCalcClick(QObject* sender);
     void BtnResetClick(QObject* sender);
@@ -53,8 +57,6 @@ private:
     void CreateControls();
     void ApplyLayout();
     void ConnectHandlers();
-    void ShowResults();
-    void RejectAfterTax(const QString& typed);
 
     // The controls of the layout; Qt's parent chain owns them.
     TImage* BtnCalc = nullptr;
@@ -81,6 +83,11 @@ private:
     QLabel* lblCalc2 = nullptr;
     QLabel* StaticText4 = nullptr;
     TImageList ImgListBtn;
+
+    // The controls as the actions see them, and the actions.
+    class TControls;
+    std::unique_ptr<TControls> FControls;
+    std::unique_ptr<TBonusActions> FActions;
 };
 
 }  // namespace quorvane

@@ -14,11 +14,6 @@ namespace quorvane {
 // entry fields, the only controls that take the focus.
 TPanelLayout NianLayout();
 
-// What the result labels show until the first result. The rate has no blank
-// before its percent sign, unlike a computed rate ("10 %").
-inline constexpr const char* NianZeroAmount = "0.00";
-inline constexpr const char* NianZeroRate = "0.00%";
-
 // The design size of the panel; in use it fills its host area, and every
 // control keeps its place from the top-left corner.
 inline constexpr int NianDesignWidth = 1001;
