@@ -6,6 +6,8 @@
 #include "UDesktop.h"
 #include "UFieldAdapters.h"
 #include "UFrmGZLayout.h"
+#include "UKeyBindings.h"
+#include "UResultCopy.h"
 #include "ULocaleSeparator.h"
 #include "UMyImage.h"
 
@@ -115,6 +117,10 @@ TFrmGZ::TFrmGZ(QWidget* owner, TDesktop& desktop)
     ClearResults();
     // Screen readers name the fields after the captions now in place.
     ApplyAccessibleTexts(this, SalaryAccessibleTexts());
+    // Every button on a key, shown in its hint; asleep while the panel is hidden.
+    BindKeys(this);
+    // Results can be selected, and copied whole with "复制结果".
+    InstallResultCopy(this, SalaryResultLayout());
 }
 
 TFrmGZ::~TFrmGZ() = default;

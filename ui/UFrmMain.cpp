@@ -5,7 +5,9 @@
 #include "UDesktop.h"
 #include "UFonts.h"
 #include "UFrmGZ.h"
+#include "UAccessibility.h"
 #include "UFrmNian.h"
+#include "UKeyBindings.h"
 #include "ULabel.h"
 #include "UMyImage.h"
 #include "USkin.h"
@@ -132,6 +134,8 @@ TFrmMain::TFrmMain(TDesktop& desktop, QWidget* parent)
     ApplyLook();
     PlaceControls();
     ConnectHandlers();
+    // Every button and link on a key, shown in its hint (BtnClose "关闭 (Ctrl+Q)").
+    BindKeys(this);
     move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry())
              .topLeft());
     FormCreate(this);
@@ -162,6 +166,9 @@ void TFrmMain::CreateControls()
     Image3 = NewControl<TImage>(this, "Image3");
     BtnNian = NewControl<TMyImage>(this, "BtnNian");
     LblHome = NewControl<TLabel>(this, "LblHome");
+    // Screen readers offer the two links as links to press, before their texts arrive.
+    MarkAsLink(LblCopy);
+    MarkAsLink(LblHome);
     Panel1 = NewControl<QWidget>(this, "Panel1");
     panelGZ = NewControl<QWidget>(Panel1, "panelGZ");
     panelNian = NewControl<QWidget>(Panel1, "panelNian");
@@ -201,8 +208,6 @@ void TFrmMain::ApplyLook()
     BtnNian->SetPicture(SkinPicture(QStringLiteral("bonus.jpg")));
     Image3->SetPicture(SkinPicture(QStringLiteral("icon_16.png")));
 
-    BtnClose->SetHint(QStringLiteral("关闭"));
-    BtnMini->SetHint(QStringLiteral("最小化"));
     BtnClose->setAccessibleName(QStringLiteral("关闭"));
     BtnMini->setAccessibleName(QStringLiteral("最小化"));
     BtnGZ->setAccessibleName(QStringLiteral("工资"));
