@@ -56,7 +56,7 @@ int UsageError(std::ostream& err, const std::string& what)
 std::string PaddedKey(const char* key)
 {
     std::string text = key;
-    text.resize(std::max<std::size_t>(text.size(), 14), ' ');
+    text.resize(std::max<std::size_t>(text.size(), 15), ' ');
     return text;
 }
 

@@ -109,7 +109,7 @@ void CommandLineTest::helpAndManualListEveryKey()
     QFETCH(QString, key);
     QFETCH(QString, help);
     const QString helpText = QString::fromStdString(HelpText());
-    QVERIFY2(helpText.contains(QStringLiteral("  %1 %2\n").arg(key.leftJustified(14), help)),
+    QVERIFY2(helpText.contains(QStringLiteral("  %1 %2\n").arg(key.leftJustified(15), help)),
              qPrintable(helpText));
 
     QFile manual(QStringLiteral(QUORVANE_MAN_PAGE_SOURCE));

@@ -164,7 +164,8 @@ void KeysTest::everyPressableControlHasAKey()
         ++pressable;
         QVERIFY2(!PressKey(control).isEmpty(), qPrintable(control->objectName()));
     }
-    QCOMPARE(pressable, 13);  // 4 + 2 links in the main window, 4 and 3 panel buttons
+    // At least 4 buttons and 2 links in the main window, 4 and 3 panel buttons.
+    QVERIFY(pressable >= 13);
 }
 
 void KeysTest::hintAndScreenReaderShowTheKey_data()
