@@ -12,7 +12,7 @@ set(QUORVANE_HOME_PAGE_TEXT "www.quorvane.example" CACHE STRING
 set(QUORVANE_CONTACT "联系: quorvane.example" CACHE STRING
     "Contact shown after the version in the main window's bottom bar (242 px wide at 13 px)")
 set(QUORVANE_NEW_VERSION_DATE "2015-08-18" CACHE STRING
-    "The new-version reminder appears on days after this date (YYYY-MM-DD)")
+    "The new-version reminder appears on days after this date (YYYY-MM-DD); empty builds the program without it")
 
 # The desktop entry, the icon and the AppStream component are found by this
 # one name, and start-up hands it to Qt as the Wayland app id; change it only
@@ -27,18 +27,27 @@ if(NOT QUORVANE_HOME_PAGE_URL MATCHES "^https?://.")
     "not \"${QUORVANE_HOME_PAGE_URL}\".")
 endif()
 
-if(NOT QUORVANE_NEW_VERSION_DATE MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
-  message(FATAL_ERROR
-    "QUORVANE_NEW_VERSION_DATE must be written YYYY-MM-DD, not \"${QUORVANE_NEW_VERSION_DATE}\".")
-endif()
-# Leading zeros would make octal literals in C++.
-math(EXPR QUORVANE_NEW_VERSION_YEAR "${CMAKE_MATCH_1}")
-math(EXPR QUORVANE_NEW_VERSION_MONTH "${CMAKE_MATCH_2}")
-math(EXPR QUORVANE_NEW_VERSION_DAY "${CMAKE_MATCH_3}")
-if(QUORVANE_NEW_VERSION_MONTH LESS 1 OR QUORVANE_NEW_VERSION_MONTH GREATER 12
-   OR QUORVANE_NEW_VERSION_DAY LESS 1 OR QUORVANE_NEW_VERSION_DAY GREATER 31)
-  message(FATAL_ERROR
-    "QUORVANE_NEW_VERSION_DATE \"${QUORVANE_NEW_VERSION_DATE}\" is not a date.")
+# A release that has no successor yet is built without the reminder.
+if(QUORVANE_NEW_VERSION_DATE STREQUAL "")
+  set(QUORVANE_NEW_VERSION_REMINDER false)
+  set(QUORVANE_NEW_VERSION_YEAR 0)
+  set(QUORVANE_NEW_VERSION_MONTH 0)
+  set(QUORVANE_NEW_VERSION_DAY 0)
+else()
+  set(QUORVANE_NEW_VERSION_REMINDER true)
+  if(NOT QUORVANE_NEW_VERSION_DATE MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
+    message(FATAL_ERROR
+      "QUORVANE_NEW_VERSION_DATE must be written YYYY-MM-DD (or be empty), not \"${QUORVANE_NEW_VERSION_DATE}\".")
+  endif()
+  # Leading zeros would make octal literals in C++.
+  math(EXPR QUORVANE_NEW_VERSION_YEAR "${CMAKE_MATCH_1}")
+  math(EXPR QUORVANE_NEW_VERSION_MONTH "${CMAKE_MATCH_2}")
+  math(EXPR QUORVANE_NEW_VERSION_DAY "${CMAKE_MATCH_3}")
+  if(QUORVANE_NEW_VERSION_MONTH LESS 1 OR QUORVANE_NEW_VERSION_MONTH GREATER 12
+     OR QUORVANE_NEW_VERSION_DAY LESS 1 OR QUORVANE_NEW_VERSION_DAY GREATER 31)
+    message(FATAL_ERROR
+      "QUORVANE_NEW_VERSION_DATE \"${QUORVANE_NEW_VERSION_DATE}\" is not a date.")
+  endif()
 endif()
 
 # Texts become C++ string literals: escape what would end or bend them.

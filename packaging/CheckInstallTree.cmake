@@ -20,7 +20,8 @@ set(problems "")
 foreach(file
     bin/${EXECUTABLE}
     share/applications/${APP_ID}.desktop
-    share/metainfo/${APP_ID}.metainfo.xml)
+    share/metainfo/${APP_ID}.metainfo.xml
+    share/man/man1/${EXECUTABLE}.1.gz)
   if(NOT EXISTS "${root}/${file}")
     string(APPEND problems "missing /usr/${file}\n")
   endif()

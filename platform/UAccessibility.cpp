@@ -5,11 +5,28 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QMetaMethod>
+#include <QMouseEvent>
 
 namespace quorvane {
 
 namespace {
+
+// Dynamic properties, so that any control can carry them and the interfaces
+// below read them on every query: a key bound after a screen reader first
+// looked is still reported.
+const char* const PressKeyProperty = "quorvanePressKey";
+const char* const LinkProperty = "quorvaneLink";
+
+QStringList PressKeyBindings(const QWidget* control, const QString& actionName)
+{
+    const QString key = PressKey(control);
+    if (actionName != QAccessibleActionInterface::pressAction() || key.isEmpty())
+        return {};
+    return {key};
+}
 
 // QObject lets only its subclasses ask whether a signal has a receiver; this
 // class exists to ask that about any picture. Forming the member pointer through
@@ -35,6 +52,16 @@ public:
         return IsButton() ? QAccessible::Button : QAccessible::Graphic;
     }
 
+    // Qt would describe a control without a description by its hint; the
+    // hint only repeats the name and the key, which the reader already has
+    // from the name and the Press action's key binding.
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return widget()->accessibleDescription();
+        return QAccessibleWidget::text(t);
+    }
+
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleWidget::actionNames();
@@ -51,7 +78,10 @@ public:
             QAccessibleWidget::doAction(actionName);
     }
 
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    QStringList keyBindingsForAction(const QString& actionName) const override
+    {
+        return IsButton() ? PressKeyBindings(widget(), actionName) : QStringList();
+    }
 
 private:
     TImage* Image() const { return static_cast<TImage*>(widget()); }
@@ -70,15 +100,81 @@ private:
     }
 };
 
+// A label that opens something when clicked. Its words are its text, as a
+// plain label's are; the click is posted as mouse events, the way the user
+// makes it, so the label's own click handling runs unchanged.
+class TAccessibleLink : public QAccessibleWidget {
+public:
+    explicit TAccessibleLink(QLabel* label) : QAccessibleWidget(label, QAccessible::Link) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return widget()->accessibleDescription();  // not the hint, as for the pictures
+        QString words = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && words.isEmpty())
+            words = static_cast<QLabel*>(widget())->text();
+        return words;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& actionName) override
+    {
+        if (actionName == pressAction())
+            PostClick();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+    QStringList keyBindingsForAction(const QString& actionName) const override
+    {
+        return PressKeyBindings(widget(), actionName);
+    }
+
+private:
+    void PostClick()
+    {
+        QWidget* label = widget();
+        const QPointF middle = QRectF(label->rect()).center();
+        const QPointF global = label->mapToGlobal(middle);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            QCoreApplication::postEvent(
+                label, new QMouseEvent(type, middle, global, Qt::LeftButton, held, Qt::NoModifier));
+        }
+    }
+};
+
 QAccessibleInterface* AccessibleImageFactory(const QString&, QObject* object)
 {
     // Qt asks with the most derived class first, so TMyImage arrives here too.
     if (auto* image = qobject_cast<TImage*>(object))
         return new TAccessibleImage(image);
+    if (auto* label = qobject_cast<QLabel*>(object); label && label->property(LinkProperty).toBool())
+        return new TAccessibleLink(label);
     return nullptr;
 }
 
 }  // namespace
+
+void SetPressKey(QWidget* control, const QString& key)
+{
+    control->setProperty(PressKeyProperty, key.isEmpty() ? QVariant() : QVariant(key));
+}
+
+QString PressKey(const QWidget* control)
+{
+    return control->property(PressKeyProperty).toString();
+}
+
+void MarkAsLink(QLabel* label)
+{
+    label->setProperty(LinkProperty, true);
+}
 
 void InstallAccessibleControls()
 {

@@ -5,7 +5,25 @@
 // if it has one, as its description of the picture).
 #pragma once
 
+#include <QString>
+
+class QLabel;
+class QWidget;
+
 namespace quorvane {
+
+// The key that presses `control` (a picture button or a link), in the text
+// its hint shows: screen readers list it as the key binding of the control's
+// Press action. An empty key removes it.
+//   SetPressKey(BtnClose, "Ctrl+Q")  -> keyBindingsForAction("Press") == {"Ctrl+Q"}
+void SetPressKey(QWidget* control, const QString& key);
+QString PressKey(const QWidget* control);
+
+// Makes a label that answers clicks a link for screen readers: role Link,
+// named by its text, with a Press action that clicks it (a left press and
+// release in its middle, posted) and the key of SetPressKey. Call it when the
+// label is created, before a screen reader can have asked about it.
+void MarkAsLink(QLabel* label);
 
 // Hands Qt the accessible interface of TImage and its subclasses. Call once,
 // after the QApplication exists; calling again changes nothing.

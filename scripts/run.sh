@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds Quorvane and starts it: installs what is missing (scripts/setup.sh),
+# Builds Quorvane and starts it: installs what building and running need and
+# is missing (scripts/setup.sh --run; the test tools stay out),
 # configures and builds the default preset, then runs the program from the
 # build tree. Needs a display; without one, run it as
 #   xvfb-run -a scripts/run.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
+bash scripts/setup.sh --run
 
 # Without a display Qt would only stop with a toolkit error after the whole build.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
@@ -17,6 +18,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   exit 2
 fi
 
-cmake --preset default
-cmake --build --preset default --target quorvane
-exec build/ui/quorvane
+# A build folder of its own, without the tests, which would need the test tools.
+cmake --preset run
+cmake --build --preset run
+exec build-run/ui/quorvane "$@"

@@ -1,16 +1,33 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages that building, testing and running Quorvane need,
-# and nothing when they are all there. Works as root or through sudo.
+# Installs the Debian packages Quorvane needs, and nothing when they are all
+# there. Works as root or through sudo.
+#   bash scripts/setup.sh         everything: build, run, tests, benchmarks, fuzzing
+#   bash scripts/setup.sh --run   only what building and running the program need
 set -euo pipefail
 
-packages=(
+usage="usage: bash scripts/setup.sh [--run]"
+only_run=false
+case "${1:-}" in
+  "") ;;
+  --run) only_run=true ;;
+  *) echo "$usage" >&2; exit 2 ;;
+esac
+
+run_packages=(
   # build
   g++ make cmake pkg-config
   qt6-base-dev libjpeg62-turbo-dev
+  # fonts for the skin and the windows: a Song face, a Kai face standing in
+  # for FangSong, and a sans-serif face standing in for MS Sans Serif
+  fontconfig fonts-arphic-gbsn00lp fonts-arphic-gkai00mp fonts-liberation2
+  # a virtual display for machines without one (xvfb-run -a scripts/run.sh)
+  xvfb xauth
+)
+
+test_packages=(
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
   # the start-up benchmark watches the window's map and its drawing through
   # the X DAMAGE extension (xcb-damage), and reads peak memory with time -v
   x11-utils libxcb1-dev libxcb-damage0-dev time
@@ -18,19 +35,22 @@ packages=(
   clang libclang-rt-dev
   # the style check of the sources
   clang-format
-  # the Debian package (dpkg-shlibdeps, file) and the validators of the menu
-  # entry and the AppStream metainfo
-  dpkg-dev file appstream desktop-file-utils
+  # the Debian package (dpkg-shlibdeps, file), its check with lintian, and
+  # the validators of the menu entry and the AppStream metainfo
+  dpkg-dev file lintian appstream desktop-file-utils
   # the end-to-end test: a D-Bus session with the accessibility bus, keys and
-  # clicks into the X server, and Debian's python3 reading the accessible tree
-  dbus-daemon at-spi2-core xdotool python3 python3-pyatspi
+  # clicks into the X server, Debian's python3 reading the accessible tree,
+  # and xclip reading the clipboard after a result was copied
+  dbus-daemon at-spi2-core xdotool python3 python3-pyatspi xclip
   # ... under a dark desktop theme (qt6ct's colour schemes), under a real
   # window manager, and the screenshot its colour checks read
   qt6ct openbox imagemagick
-  # fonts for the skin and the windows: a Song face, a Kai face standing in
-  # for FangSong, and a sans-serif face standing in for MS Sans Serif
-  fontconfig fonts-arphic-gbsn00lp fonts-arphic-gkai00mp fonts-liberation2
 )
+
+packages=("${run_packages[@]}")
+if [ "$only_run" = false ]; then
+  packages+=("${test_packages[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do

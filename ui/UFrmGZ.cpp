@@ -7,6 +7,8 @@
 #include "UFieldAdapters.h"
 #include "UFocusWheel.h"
 #include "UFrmGZLayout.h"
+#include "UKeyBindings.h"
+#include "UResultCopy.h"
 #include "UMyImage.h"
 
 #include <QComboBox>
@@ -113,6 +115,10 @@ TFrmGZ::TFrmGZ(QWidget* owner, TDesktop& desktop)
     ClearResults();
     // Screen readers name the fields after the captions now in place.
     ApplyAccessibleTexts(this, SalaryAccessibleTexts());
+    // Every button on a key, shown in its hint; asleep while the panel is hidden.
+    BindKeys(this);
+    // Results can be selected, and copied whole with "复制结果".
+    InstallResultCopy(this, SalaryResultLayout());
 }
 
 TFrmGZ::~TFrmGZ() = default;
@@ -201,6 +207,8 @@ void TFrmGZ::ShowFormula()
 
 void TFrmGZ::CheckNewVersion()
 {
+    if (!HasNewVersionReminder)
+        return;  // a build for a release that has no successor yet
     const QDate today = FDesktop.Today();
     if (DateText(today.year(), today.month(), today.day()) <=
         DateText(NewVersionYear, NewVersionMonth, NewVersionDay))

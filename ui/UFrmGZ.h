@@ -43,7 +43,8 @@ public:
     // The formula lines of the state into lblCalc1 .. lblCalc3.
     void ShowFormula();
     // Once the build's reminder date has passed: the new-version box, then the
-    // product web site. Run only at the end of a Calculate that found tax due.
+    // product web site. Run only at the end of a Calculate that found tax due;
+    // does nothing in a build without the reminder.
     void CheckNewVersion();
 
     // Event handlers, each handing its action to TSalaryActions. Each receives its sender; the key's shift state and the

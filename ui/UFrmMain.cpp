@@ -5,7 +5,9 @@
 #include "UDesktop.h"
 #include "UFonts.h"
 #include "UFrmGZ.h"
+#include "UAccessibility.h"
 #include "UFrmNian.h"
+#include "UKeyBindings.h"
 #include "ULabel.h"
 #include "UMyImage.h"
 #include "USkin.h"
@@ -154,6 +156,8 @@ TFrmMain::TFrmMain(TDesktop& desktop, QWidget* parent)
     ApplyLook();
     PlaceControls();
     ConnectHandlers();
+    // Every button and link on a key, shown in its hint (BtnClose "关闭 (Ctrl+Q)").
+    BindKeys(this);
     move(WindowPlace(size(), screen()->availableGeometry()));
     FormCreate(this);
 }
@@ -183,6 +187,9 @@ void TFrmMain::CreateControls()
     Image3 = NewControl<TImage>(this, "Image3");
     BtnNian = NewControl<TMyImage>(this, "BtnNian");
     LblHome = NewControl<TLabel>(this, "LblHome");
+    // Screen readers offer the two links as links to press, before their texts arrive.
+    MarkAsLink(LblCopy);
+    MarkAsLink(LblHome);
     Panel1 = NewControl<QWidget>(this, "Panel1");
     panelGZ = NewControl<QWidget>(Panel1, "panelGZ");
     panelNian = NewControl<QWidget>(Panel1, "panelNian");
@@ -222,8 +229,6 @@ void TFrmMain::ApplyLook()
     Image3->SetPicture(TPicture(windowIcon().pixmap(QSize(16, 16), 1.0).toImage(),
                                 [] { return SkinPicture(QStringLiteral("icon_16@2x.png")); }));
 
-    BtnClose->SetHint(QStringLiteral("关闭"));
-    BtnMini->SetHint(QStringLiteral("最小化"));
     BtnClose->setAccessibleName(QStringLiteral("关闭"));
     BtnMini->setAccessibleName(QStringLiteral("最小化"));
     BtnGZ->setAccessibleName(QStringLiteral("工资"));

@@ -4,6 +4,8 @@
 #include "UAccessibleTexts.h"
 #include "UFieldAdapters.h"
 #include "UFrmNianLayout.h"
+#include "UKeyBindings.h"
+#include "UResultCopy.h"
 #include "UMyImage.h"
 
 #include <QKeyEvent>
@@ -71,6 +73,10 @@ TFrmNian::TFrmNian(QWidget* owner) : QWidget(owner), ImgListBtn(PanelButtonLooks
     ClearResults();
     // Screen readers name the fields after the captions now in place.
     ApplyAccessibleTexts(this, BonusAccessibleTexts());
+    // Every button on a key, shown in its hint; asleep while the panel is hidden.
+    BindKeys(this);
+    // Results can be selected, and copied whole with "复制结果".
+    InstallResultCopy(this, BonusResultLayout());
 }
 
 TFrmNian::~TFrmNian() = default;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up: the application object, the main window with the salary panel in
-// place, and the event loop until the main window closes. Nothing is read
-// from the command line or the environment beyond what Qt takes for itself.
+// Start-up: the command line, then the application object, the main window
+// with the salary panel in place, and the event loop until the main window
+// closes. Beyond --help and --version nothing is read from the command line or
+// the environment but what Qt takes for itself.
 #include "QuorvaneSettings.h"
 #include "UAccessibility.h"
+#include "UCommandLine.h"
 #include "UFrmMain.h"
 #include "ULocaleSeparator.h"
 #include "UQtDesktop.h"
@@ -12,10 +14,14 @@
 #include <QApplication>
 #include <QToolTip>
 
+#include <iostream>
 #include <memory>
 
 int main(int argc, char* argv[])
 {
+    // Answered before QApplication exists: it would stop without a display.
+    if (const std::optional<int> status = quorvane::AnswerCommandLine(argc, argv, std::cout, std::cerr))
+        return *status;
     QApplication app(argc, argv);
     // WM_CLASS's class, the name screen readers announce for the program.
     QApplication::setApplicationName(QStringLiteral("Quorvane"));

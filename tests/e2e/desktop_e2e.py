@@ -55,6 +55,28 @@ custom_palette=true
 style=Fusion
 """
 
+# The key of every button and link, as screen readers list it for the Press
+# action: (role name, accessible name, description) -> key.
+KEY_BINDINGS = {
+    ("push button", "工资", None): "Ctrl+1",
+    ("push button", "年终奖", None): "Ctrl+2",
+    ("push button", "最小化", None): "Ctrl+M",
+    ("push button", "关闭", None): "Ctrl+Q",
+    ("link", None, None): "F1",
+    ("push button", "计算", None): "Ctrl+Return",
+    ("push button", "重置", None): "Esc",
+    ("push button", "反算", "应纳税额"): "Alt+T",
+    ("push button", "反算", "税后工资"): "Alt+A",
+}
+
+# What "复制结果" puts on the clipboard after 10000 less 1000.
+SALARY_COPY = "\n".join([
+    "税前工资\t10000", "五险一金\t1000", "起征点\t3500", "应纳税所得额\t5500.00", "税率\t20 %",
+    "速算扣除数\t555.00", "应纳税额\t545.00", "税后工资\t8455.00",
+    "应纳税所得额 = 税前工资 － 五险一金 － 起征点", "= 10000.00 － 1000 － 3500 = 5500.00",
+    "应纳税额 = 应纳税所得额 x 税率 － 速算扣除数", "= 5500.00 * 20 % － 555 = 545.00",
+    "税后工资 = 税前工资 － 五险一金  － 应纳税额", "= 10000.00 － 1000 － 545.00 = 8455.00"]) + "\n"
+
 OPENER = """#!/bin/sh
 # Stands in for the desktop's opener: writes down what it was asked to open.
 printf '%s\\n' "$*" >> '{record}'
@@ -290,6 +312,35 @@ class Run:
                            lambda: self.tree.has_state(node, self.tree.pyatspi.STATE_FOCUSED),
                            STEP)
 
+    def clipboard(self):
+        """The clipboard's text as another program pastes it."""
+        done = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                              timeout=STEP)
+        return done.stdout.decode("utf-8", "replace") if done.returncode == 0 else None
+
+    def expect_clipboard(self, step, check):
+        try:
+            self.tree.wait_for(step, lambda: check(self.clipboard() or ""), STEP)
+        except self.tree.Failure:
+            raise self.tree.Failure(f"{step}: the clipboard holds {self.clipboard()!r}")
+        print(f"ok - {step}")
+
+    def expect_key_bindings(self, step, scope, bindings):
+        """Every (role, name, description) lists its key for its Press action."""
+        pyatspi = self.tree.pyatspi
+        roles = {"push button": pyatspi.ROLE_PUSH_BUTTON, "link": pyatspi.ROLE_LINK}
+        for (role, name, description), key in bindings.items():
+            node = self.find(scope, roles[role], name, description)
+            action = node.queryAction()
+            names = [action.getName(i) for i in range(action.nActions)]
+            if "Press" not in names:
+                raise self.tree.Failure(f"{step}: {self.tree.describe(node)} has no Press action")
+            seen = action.getKeyBinding(names.index("Press"))
+            if seen != key:
+                raise self.tree.Failure(f"{step}: {self.tree.describe(node)} lists the key "
+                                        f"{seen!r}, not {key!r}")
+        print(f"ok - {step}: {len(bindings)} keys listed")
+
     def opened(self):
         if not os.path.exists(self.record):
             return []
@@ -344,7 +395,11 @@ class Run:
 
 
 def reminder_due(today, reminder_after):
-    """The program compares "yy-mm-dd" texts, so only the two-digit year counts."""
+    """The program compares "yy-mm-dd" texts, so only the two-digit year counts.
+    An empty date is a build without the reminder."""
+    if not reminder_after:
+        return False
+
     def text(day):
         return f"{day.year % 100:02d}-{day.month:02d}-{day.day:02d}"
     return text(today) > text(datetime.date.fromisoformat(reminder_after))
@@ -359,6 +414,8 @@ def salary_steps(run):
     run.expect_focus("start-up", pre_tax)
     print("ok - start-up: salary panel shown, focus in 税前工资")
     colour_steps(run, salary)
+    run.expect_key_bindings("keys of the main window and the salary panel", lambda: run.app,
+                            KEY_BINDINGS)
 
     # Salary 10000 with 1000 insurance at the 3500 threshold, Enter.
     run.type("10000")
@@ -377,6 +434,26 @@ def salary_steps(run):
     run.dismiss_reminder("salary 10000 / 1000", 0)
     run.expect_focus("after the calculation", pre_tax)
 
+    # The whole result to the clipboard, as another program pastes it.
+    run.key("ctrl+shift+c")
+    run.expect_clipboard("复制结果 by Ctrl+Shift+C", lambda text: text == SALARY_COPY)
+
+    # Reverse from a tax by its key: 45 is 3 % of 1500 above the threshold
+    # and the 1000 of insurance.
+    run.key("Tab", "Tab")
+    run.expect_focus("Tab to the tax field", run.find(lambda: salary, TEXT, "应纳税额"))
+    run.key("ctrl+a")
+    run.type("45")
+    run.key("alt+t")
+    run.expect_texts("reverse from tax 45 by Alt+T", salary, {
+        (TEXT, "税前工资", None): "6000",
+        (TEXT, "五险一金", None): "1000",
+        (TEXT, "应纳税额", None): "45.00",
+        (TEXT, "税后工资", None): "4955.00",
+    })
+    run.dismiss_reminder("reverse from tax 45 by Alt+T", 1)
+    run.expect_focus("after the reverse by key", pre_tax)
+
     # Reverse from an after-tax salary: Tab to its field, type over it and
     # press the row's Reverse button as a screen reader does.
     after_tax = run.find(lambda: salary, TEXT, "税后工资")
@@ -390,7 +467,24 @@ def salary_steps(run):
         (TEXT, "应纳税额", None): "50.00",
         (TEXT, "税后工资", None): "5000.01",
     })
-    run.dismiss_reminder("reverse from after-tax 5000.01", 1)
+    run.dismiss_reminder("reverse from after-tax 5000.01", 2)
+
+    # Esc resets the panel as the Reset button does.
+    run.key("Escape")
+    run.expect_texts("Reset by Esc", salary, {
+        (TEXT, "税前工资", None): "",
+        (TEXT, "五险一金", None): "",
+        (TEXT, "应纳税额", None): "",
+        (TEXT, "税后工资", None): "",
+        (LABEL, None, "税率"): "0.00%",
+    })
+    run.expect_focus("after Reset by Esc", pre_tax)
+    # Nothing to copy now: the clipboard keeps the last result.
+    run.key("ctrl+shift+c")
+    time.sleep(0.5)
+    if run.clipboard() != SALARY_COPY:
+        raise run.tree.Failure(f"a reset panel copied {run.clipboard()!r}")
+    print("ok - a reset panel copies nothing")
 
 
 def bonus_steps(run):
@@ -420,9 +514,56 @@ def bonus_steps(run):
         (TEXT, "年终奖金", None): "22105.56",
         (TEXT, "税后收入", None): "20000.00",
     })
-    if len(run.opened()) != (2 if run.reminds else 0):
+    reminders = 3 if run.reminds else 0
+    if len(run.opened()) != reminders:
         raise run.tree.Failure(f"the web site was opened other than by the reminders: "
                                f"{run.opened()}")
+    run.expect_key_bindings("keys of the bonus panel", lambda: bonus, {
+        ("push button", "计算", None): "Ctrl+Return",
+        ("push button", "重置", None): "Esc",
+        ("push button", "反算", "税后收入"): "Alt+R",
+    })
+    run.key("ctrl+shift+c")
+    run.expect_clipboard("复制结果 of the bonus", lambda text: text.startswith(
+        "年终奖金\t22105.56\n平均每月\t") and "\n税后收入\t20000.00\n" in text)
+
+    # Esc, then the reverse by its key from the after-tax field.
+    run.key("Escape")
+    run.expect_texts("bonus Reset by Esc", bonus, {
+        (TEXT, "年终奖金", None): "", (TEXT, "税后收入", None): ""})
+    run.key("Tab", "Tab")
+    run.expect_focus("Tab to the after-tax bonus again", after_tax)
+    run.type("20000")
+    run.key("alt+r")
+    run.expect_texts("bonus reverse from 20000 by Alt+R", bonus, {
+        (TEXT, "年终奖金", None): "22105.56",
+        (TEXT, "税后收入", None): "20000.00",
+    })
+    # Ctrl+Enter calculates from any field, also the after-tax one.
+    run.expect_focus("after the reverse by Alt+R", bonus_field)
+    run.key("ctrl+a")
+    run.type("24000")
+    run.key("Tab", "Tab")
+    run.key("ctrl+Return")
+    run.expect_texts("bonus 24000 by Ctrl+Enter", bonus, {
+        (TEXT, "应纳税额", None): "2295.00",
+        (TEXT, "税后收入", None): "21705.00",
+    })
+
+    # The calculators by their keys, each keeping its texts.
+    run.key("ctrl+1")
+    salary = run.panel("工资计算器")
+    run.expect_focus("Ctrl+1 shows the salary panel", run.find(lambda: salary, TEXT, "税前工资"))
+    run.key("ctrl+2")
+    run.expect_focus("Ctrl+2 shows the bonus panel", bonus_field)
+    run.expect_texts("the bonus panel kept its texts", bonus, {
+        (TEXT, "年终奖金", None): "24000"})
+
+    # F1 opens the web site.
+    run.key("F1")
+    run.tree.wait_for("F1 to open the web site",
+                      lambda: run.opened() == [run.url] * (reminders + 1), STEP)
+    print("ok - F1 hands the web site to xdg-open")
 
 
 def colour_steps(run, salary):
@@ -548,14 +689,14 @@ def start_window_manager(display_env):
 
 
 def close_steps(run):
-    run.tree.press(run.find(lambda: run.app, run.tree.pyatspi.ROLE_PUSH_BUTTON, "关闭"))
+    run.key("ctrl+q")
     try:
         code = run.process.wait(timeout=STEP)
     except subprocess.TimeoutExpired:
-        raise run.tree.Failure("the program did not end after 关闭 was pressed")
+        raise run.tree.Failure("the program did not end after Ctrl+Q")
     if code != 0:
         raise run.tree.Failure(f"the program ended with exit code {code}")
-    print("ok - 关闭 ends the program")
+    print("ok - Ctrl+Q (关闭) ends the program")
 
 
 def inner(args):
@@ -595,7 +736,7 @@ def main():
     parser.add_argument("--program", required=True, help="the built quorvane executable")
     parser.add_argument("--url", required=True, help="the web site the build opens")
     parser.add_argument("--reminder-after", required=True, metavar="YYYY-MM-DD",
-                        help="the build's new-version reminder date")
+                        help="the build's new-version reminder date (empty: no reminder)")
     parser.add_argument("--theme", choices=("light", "dark"), default="light",
                         help="the desktop theme's palette the program starts under")
     parser.add_argument("--window-manager", choices=("none", "openbox"), default="none",

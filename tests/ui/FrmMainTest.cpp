@@ -237,13 +237,17 @@ void FrmMainTest::controlsShowTheirPointersAndHints_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<Qt::CursorShape>("pointer");
     QTest::addColumn<QString>("hint");
-    const QStringList plain{"Image2", "Image4", "Image1", "LblTitle", "BtnGZ", "Image3", "BtnNian", "Panel1"};
+    // Every control that answers a click shows its key in its hint (the keys
+    // themselves are tested with the key table).
+    const QStringList plain{"Image2", "Image4", "Image1", "LblTitle", "Image3", "Panel1"};
     for (const QString& name : plain)
         QTest::newRow(qPrintable(name + " arrow, no hint")) << name << Qt::ArrowCursor << "";
-    QTest::newRow("BtnClose arrow, hint 关闭") << "BtnClose" << Qt::ArrowCursor << "关闭";
-    QTest::newRow("BtnMini arrow, hint 最小化") << "BtnMini" << Qt::ArrowCursor << "最小化";
-    QTest::newRow("LblCopy hand, no hint") << "LblCopy" << Qt::PointingHandCursor << "";
-    QTest::newRow("LblHome hand, no hint") << "LblHome" << Qt::PointingHandCursor << "";
+    QTest::newRow("BtnClose arrow, hint 关闭") << "BtnClose" << Qt::ArrowCursor << "关闭 (Ctrl+Q)";
+    QTest::newRow("BtnMini arrow, hint 最小化") << "BtnMini" << Qt::ArrowCursor << "最小化 (Ctrl+M)";
+    QTest::newRow("BtnGZ arrow, hint 工资") << "BtnGZ" << Qt::ArrowCursor << "工资 (Ctrl+1)";
+    QTest::newRow("BtnNian arrow, hint 年终奖") << "BtnNian" << Qt::ArrowCursor << "年终奖 (Ctrl+2)";
+    QTest::newRow("LblCopy hand, hint 官方网站") << "LblCopy" << Qt::PointingHandCursor << "官方网站 (F1)";
+    QTest::newRow("LblHome hand, hint 官方网站") << "LblHome" << Qt::PointingHandCursor << "官方网站 (F1)";
 }
 
 void FrmMainTest::controlsShowTheirPointersAndHints()

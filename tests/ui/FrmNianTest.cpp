@@ -133,9 +133,11 @@ void FrmNianTest::rateTableShowsItsPictureUnscaled()
 void FrmNianTest::tabVisitsOnlyTheThreeFields()
 {
     TPanelUnderTest ui;
+    // Result labels take the focus from a click, to select and copy their
+    // text, but never from Tab.
     QStringList focusable;
     for (const QWidget* control : ui.Panel->findChildren<QWidget*>())
-        if (control->focusPolicy() != Qt::NoFocus)
+        if (control->focusPolicy() & Qt::TabFocus)
             focusable << control->objectName();
     focusable.sort();
     QCOMPARE(focusable, (QStringList{"TxtIncomeTaxed", "txtIncome", "txtTax"}));

@@ -51,7 +51,7 @@ void NewVersionTest::reminderDependsOnTheTwoDigitDate()
 {
     QFETCH(QDate, today);
     QFETCH(bool, reminds);
-    if (NewVersionYear != 2015 || NewVersionMonth != 8 || NewVersionDay != 18)
+    if (!HasNewVersionReminder || NewVersionYear != 2015 || NewVersionMonth != 8 || NewVersionDay != 18)
         QSKIP("the table is written for the reminder date 2015-08-18");
     TPanelUnderTest t;
     t.Desktop.TodayDate = today;
@@ -94,6 +94,8 @@ void NewVersionTest::reminderEndsOnlyTaxedCalculations()
         t.Click(qPrintable(action));
     else
         t.Enter(qPrintable(action));
+    // A build with an empty QUORVANE_NEW_VERSION_DATE never reminds.
+    reminds = reminds && HasNewVersionReminder;
     QCOMPARE(t.Desktop.Calls, reminds ? QStringList({ReminderCall, OpenCall()}) : QStringList());
 }
 
@@ -101,6 +103,8 @@ void NewVersionTest::reminderEndsOnlyTaxedCalculations()
 // in place and the salary selected while the box is up.
 void NewVersionTest::reminderComesAfterTheResultsEveryTime()
 {
+    if (!HasNewVersionReminder)
+        QSKIP("this build has no new-version reminder");
     TPanelUnderTest t;
     QVERIFY(QTest::qWaitForWindowActive(&t.Window));
     t.Desktop.TodayDate = QDate(2024, 3, 5);

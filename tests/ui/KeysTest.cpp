@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every action of the windows on a key: each control that answers a click has
+// a row in the key table, its hint and its accessible Press action show the
+// same key, and the key does exactly what a left click does, pressed look
+// included. The click is the oracle: both are run on fresh windows from the
+// same typed entries and everything the windows show is compared.
+#include "QuorvaneSettings.h"
+#include "RecordingDesktop.h"
+#include "UAccessibility.h"
+#include "UFrmMain.h"
+#include "UImage.h"
+#include "UKeyTable.h"
+#include "ULabel.h"
+#include "UTUtils.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <memory>
+
+using namespace quorvane;
+
+namespace {
+
+void UseOffscreenPlatform()
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+Q_CONSTRUCTOR_FUNCTION(UseOffscreenPlatform)
+
+// The main window, active (keys need that), with both panels created and the
+// salary panel shown.
+struct TWindowUnderTest {
+    TWindowUnderTest() : Window(std::make_unique<TFrmMain>(Desktop))
+    {
+        SetDecimalSeparator(".");
+        Window->show();
+        Window->activateWindow();
+        QTest::mouseClick(Find("BtnNian"), Qt::LeftButton);
+        QTest::mouseClick(Find("BtnGZ"), Qt::LeftButton);
+        Desktop.Calls.clear();
+    }
+    QWidget* Panel(const QString& name) const { return Window->findChild<QWidget*>(name); }
+    QWidget* Find(const QString& name, const QString& panel = QString()) const
+    {
+        const QWidget* within = panel.isEmpty() ? Window.get() : Panel(panel);
+        return within->findChild<QWidget*>(name);
+    }
+    void Type(const QString& panel, const QString& field, const QString& text) const
+    {
+        auto* edit = qobject_cast<QLineEdit*>(Find(field, panel));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    // Everything the window shows, by control: texts, the chosen threshold,
+    // which panel is shown, where the focus is, and what reached the desktop.
+    QStringList State() const
+    {
+        QStringList state;
+        for (const QWidget* control : Window->findChildren<QWidget*>()) {
+            const QString name = control->parentWidget()->objectName() + "." + control->objectName();
+            if (const auto* label = qobject_cast<const QLabel*>(control))
+                state << name + "=" + label->text();
+            else if (const auto* edit = qobject_cast<const QLineEdit*>(control))
+                state << name + "=" + edit->text() + " selected " + edit->selectedText();
+            else if (const auto* list = qobject_cast<const QComboBox*>(control))
+                state << name + "=" + list->currentText();
+        }
+        const QWidget* focus = QApplication::focusWidget();
+        state << "shown " + QString(Panel("FrmGZ")->isVisible() ? "FrmGZ" : "FrmNian")
+              << "focus " + (focus ? focus->objectName() : QString())
+              << "window " + QString(Window->isVisible() ? "open" : "closed") << Desktop.Calls;
+        return state;
+    }
+
+    RecordingDesktop Desktop;
+    std::unique_ptr<TFrmMain> Window;
+};
+
+// Entries typed before the action, so that every button has work to do.
+void TypeEntries(const TWindowUnderTest& t, const QString& panel)
+{
+    if (panel == "FrmNian") {
+        QTest::mouseClick(t.Find("BtnNian"), Qt::LeftButton);
+        t.Type("FrmNian", "txtIncome", "24000");
+        t.Type("FrmNian", "TxtIncomeTaxed", "20000");
+    } else {
+        t.Type("FrmGZ", "txtIncome", "10000");
+        t.Type("FrmGZ", "txtSafe", "1000");
+        t.Type("FrmGZ", "TxtTax", "45");
+        t.Type("FrmGZ", "TxtAfterTax", "8455");
+        t.Type("FrmGZ", "txtIncome", "7000");  // the focus ends in the first field
+    }
+}
+
+QAccessibleActionInterface* Actions(QObject* control)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+    return iface != nullptr ? iface->actionInterface() : nullptr;
+}
+
+}  // namespace
+
+class KeysTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void everyPressableControlHasAKey();
+    void linksArePressedByScreenReaders_data();
+    void linksArePressedByScreenReaders();
+    void hintAndScreenReaderShowTheKey_data();
+    void hintAndScreenReaderShowTheKey();
+    void keyDoesWhatAClickDoes_data();
+    void keyDoesWhatAClickDoes();
+    void hiddenPanelsKeysSleep();
+    void keysAreLeftToTheFieldsWhereTheyEdit();
+};
+
+void KeysTest::initTestCase()
+{
+    InstallAccessibleControls();
+}
+
+void KeysTest::linksArePressedByScreenReaders_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::newRow("LblHome") << "LblHome";
+    QTest::newRow("LblCopy") << "LblCopy";
+}
+
+// The two links are links to a screen reader, named by their text, and their
+// Press action (posted, like a button's) opens the web site.
+void KeysTest::linksArePressedByScreenReaders()
+{
+    QFETCH(QString, link);
+    TWindowUnderTest t;
+    auto* label = qobject_cast<QLabel*>(t.Find(link));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
+    QCOMPARE(iface->role(), QAccessible::Link);
+    QCOMPARE(iface->text(QAccessible::Name), label->text());
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(t.Desktop.Calls, QStringList());
+    QTRY_COMPARE(t.Desktop.Calls, QStringList{"open " + QString::fromUtf8(HomePageUrl)});
+}
+
+// Found from the windows themselves: whatever a screen reader can press must
+// be in the table, so a new button without a key fails here.
+void KeysTest::everyPressableControlHasAKey()
+{
+    TWindowUnderTest t;
+    int pressable = 0;
+    for (QWidget* control : t.Window->findChildren<QWidget*>()) {
+        if (!qobject_cast<TImage*>(control) && !qobject_cast<TLabel*>(control))
+            continue;
+        QAccessibleActionInterface* actions = Actions(control);
+        if (actions == nullptr || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+            continue;
+        ++pressable;
+        QVERIFY2(!PressKey(control).isEmpty(), qPrintable(control->objectName()));
+    }
+    // At least 4 buttons and 2 links in the main window, 4 and 3 panel buttons.
+    QVERIFY(pressable >= 13);
+}
+
+void KeysTest::hintAndScreenReaderShowTheKey_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("hint");
+    for (const TKeyAction& row : KeyTable())
+        if (QLatin1String(row.Window) != QLatin1String(row.Control))
+            QTest::addRow("%s %s %s", row.Window, row.Control, row.Key)
+                << QString(row.Window) << QString(row.Control) << QString(row.Key)
+                << QString::fromUtf8(row.Hint);
+}
+
+void KeysTest::hintAndScreenReaderShowTheKey()
+{
+    QFETCH(QString, panel);
+    QFETCH(QString, control);
+    QFETCH(QString, key);
+    QFETCH(QString, hint);
+    TWindowUnderTest t;
+    QWidget* pressed = t.Find(control, panel == "FrmMain" ? QString() : panel);
+    QVERIFY(pressed != nullptr);
+    QCOMPARE(pressed->toolTip(), hint + " (" + key + ")");
+    QAccessibleActionInterface* actions = Actions(pressed);
+    QVERIFY(actions != nullptr);
+    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{key});
+}
+
+void KeysTest::keyDoesWhatAClickDoes_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QKeySequence>("key");
+    for (const TKeyAction& row : KeyTable())
+        if (QLatin1String(row.Window) != QLatin1String(row.Control))
+            QTest::addRow("%s %s %s", row.Window, row.Control, row.Key)
+                << QString(row.Window) << QString(row.Control) << QKeySequence::fromString(row.Key);
+}
+
+// The picture each button shows while its click runs is recorded too: the
+// pressed look for a panel button, from the key as from the mouse, and the
+// resting look once the key is let go.
+void KeysTest::keyDoesWhatAClickDoes()
+{
+    QFETCH(QString, panel);
+    QFETCH(QString, control);
+    QFETCH(QKeySequence, key);
+    const QString home = panel == "FrmNian" ? "FrmNian" : "FrmGZ";
+    QStringList byClick;
+    QStringList byKey;
+    QImage pictureByClick;
+    QImage pictureByKey;
+    QImage restingByClick;
+    for (bool useKey : {false, true}) {
+        TWindowUnderTest t;
+        QVERIFY(QTest::qWaitForWindowActive(t.Window.get()));
+        TypeEntries(t, home);
+        QWidget* target = t.Find(control, panel == "FrmMain" ? QString() : panel);
+        QImage seen;
+        auto* image = qobject_cast<TImage*>(target);
+        if (image != nullptr)
+            connect(image, &TImage::OnClick, this, [&seen, image] { seen = image->Picture(); });
+        if (useKey) {
+            QTest::keySequence(QApplication::focusWidget(), key);
+            pictureByKey = seen;
+            if (image != nullptr && t.Window->isVisible())
+                QTRY_COMPARE(image->Picture(), restingByClick);
+            byKey = t.State();
+        } else {
+            QTest::mouseClick(target, Qt::LeftButton);
+            pictureByClick = seen;
+            if (image != nullptr)
+                restingByClick = image->Picture();
+            byClick = t.State();
+        }
+    }
+    QCOMPARE(byKey, byClick);
+    QCOMPARE(pictureByKey, pictureByClick);
+}
+
+// Only the panel shown answers: Esc on the bonus panel leaves the salary
+// panel's entries, and the salary panel's reverse keys do nothing there (an
+// edit field still takes Alt+T as a letter, as it takes any unbound key).
+void KeysTest::hiddenPanelsKeysSleep()
+{
+    TWindowUnderTest t;
+    QVERIFY(QTest::qWaitForWindowActive(t.Window.get()));
+    TypeEntries(t, "FrmGZ");
+    TypeEntries(t, "FrmNian");
+    const auto salaryState = [&t] {
+        return t.State().filter(QRegularExpression("^(FrmGZ\\.|shown |window )"));
+    };
+    const QStringList before = salaryState();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+    QCOMPARE(salaryState(), before);
+    QCOMPARE(t.Desktop.Calls, QStringList());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(qobject_cast<QLineEdit*>(t.Find("txtIncome", "FrmNian"))->text(), QString());
+    QCOMPARE(qobject_cast<QLineEdit*>(t.Find("txtIncome", "FrmGZ"))->text(), QStringLiteral("7000"));
+}
+
+// Keys an edit field uses itself stay with the field: Ctrl+A selects, Ctrl+C
+// copies, Home and Backspace edit; none of them presses a button.
+void KeysTest::keysAreLeftToTheFieldsWhereTheyEdit()
+{
+    TWindowUnderTest t;
+    QVERIFY(QTest::qWaitForWindowActive(t.Window.get()));
+    t.Type("FrmGZ", "txtIncome", "12345");
+    auto* edit = qobject_cast<QLineEdit*>(t.Find("txtIncome", "FrmGZ"));
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(edit->selectedText(), QStringLiteral("2345"));
+    QCOMPARE(t.Desktop.Calls, QStringList());
+}
+
+QTEST_MAIN(KeysTest)
+#include "KeysTest.moc"

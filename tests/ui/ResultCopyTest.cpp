@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copying a result: the whole result of the panel shown goes to the clipboard
+// as plain text by its key and by "复制结果" in the panel's context menu, one
+// caption and its value a line, then the explanation lines under their
+// formula captions, amounts exactly as shown; a panel without a result
+// copies nothing. Result labels and explanation lines can be selected but
+// stay out of the Tab order. The expected texts are the worked examples,
+// written out by hand.
+#include "RecordingDesktop.h"
+#include "UFrmMain.h"
+#include "UTUtils.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace quorvane;
+
+namespace {
+
+void UseOffscreenPlatform()
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+Q_CONSTRUCTOR_FUNCTION(UseOffscreenPlatform)
+
+const QString Untouched = QStringLiteral("(clipboard untouched)");
+
+struct TWindowUnderTest {
+    explicit TWindowUnderTest(const QString& separator) : Window(std::make_unique<TFrmMain>(Desktop))
+    {
+        Window->show();
+        Window->activateWindow();
+        SetDecimalSeparator(separator.toStdString());
+        QGuiApplication::clipboard()->setText(Untouched);
+    }
+    ~TWindowUnderTest() { SetDecimalSeparator("."); }
+    QWidget* Find(const QString& panel, const QString& name) const
+    {
+        return Window->findChild<QWidget*>(panel)->findChild<QWidget*>(name);
+    }
+    void Show(const QString& panel) const
+    {
+        QTest::mouseClick(Window->findChild<QWidget*>(panel == "FrmGZ" ? "BtnGZ" : "BtnNian"),
+                          Qt::LeftButton);
+    }
+    // Types each entry over its field and presses Enter in the last one.
+    void Calculate(const QString& panel, const QStringList& fieldsAndTexts) const
+    {
+        Show(panel);
+        QLineEdit* edit = nullptr;
+        for (int i = 0; i + 1 < fieldsAndTexts.size(); i += 2) {
+            edit = qobject_cast<QLineEdit*>(Find(panel, fieldsAndTexts[i]));
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, fieldsAndTexts[i + 1]);
+        }
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    void CopyByKey() const
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    // Opens the panel's context menu, says whether "复制结果" is enabled and
+    // chooses it when it is.
+    bool CopyByMenu(const QString& panel) const
+    {
+        QWidget* shown = Window->findChild<QWidget*>(panel);
+        bool enabled = false;
+        bool found = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QAction* copy = menu ? menu->findChild<QAction*>("ActCopyResult") : nullptr;
+            found = copy != nullptr && copy->text() == QStringLiteral("复制结果");
+            enabled = copy != nullptr && copy->isEnabled();
+            if (enabled)
+                copy->trigger();
+            if (menu)
+                menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(600, 100),
+                                shown->mapToGlobal(QPoint(600, 100)));
+        QApplication::sendEvent(shown, &event);
+        if (!found)
+            qWarning("no 复制结果 entry in the context menu");
+        return found && enabled;
+    }
+    static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
+
+    RecordingDesktop Desktop;
+    std::unique_ptr<TFrmMain> Window;
+};
+
+QString Lines(const QStringList& lines)
+{
+    return lines.join('\n') + '\n';
+}
+
+}  // namespace
+
+class ResultCopyTest : public QObject {
+    Q_OBJECT
+private slots:
+    void copiesTheWholeResult_data();
+    void copiesTheWholeResult();
+    void blankPanelCopiesNothing_data();
+    void blankPanelCopiesNothing();
+    void resultsAreSelectableButNoTabStops_data();
+    void resultsAreSelectableButNoTabStops();
+};
+
+void ResultCopyTest::copiesTheWholeResult_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("salary 10000 less 1000")
+        << "."
+        << "FrmGZ" << QStringList{"txtIncome", "10000", "txtSafe", "1000"}
+        << Lines({"税前工资\t10000", "五险一金\t1000", "起征点\t3500", "应纳税所得额\t5500.00", "税率\t20 %",
+                  "速算扣除数\t555.00", "应纳税额\t545.00", "税后工资\t8455.00",
+                  "应纳税所得额 = 税前工资 － 五险一金 － 起征点", "= 10000.00 － 1000 － 3500 = 5500.00",
+                  "应纳税额 = 应纳税所得额 x 税率 － 速算扣除数", "= 5500.00 * 20 % － 555 = 545.00",
+                  "税后工资 = 税前工资 － 五险一金  － 应纳税额", "= 10000.00 － 1000 － 545.00 = 8455.00"});
+    QTest::newRow("salary 10000.5 less 1000.25, comma")
+        << ","
+        << "FrmGZ" << QStringList{"txtIncome", "10000,5", "txtSafe", "1000,25"}
+        << Lines({"税前工资\t10000,5", "五险一金\t1000,25", "起征点\t3500", "应纳税所得额\t5500,25",
+                  "税率\t20 %", "速算扣除数\t555,00", "应纳税额\t545,05", "税后工资\t8455,20",
+                  "应纳税所得额 = 税前工资 － 五险一金 － 起征点", "= 10000,50 － 1000,25 － 3500 = 5500,25",
+                  "应纳税额 = 应纳税所得额 x 税率 － 速算扣除数", "= 5500,25 * 20 % － 555 = 545,05",
+                  "税后工资 = 税前工资 － 五险一金  － 应纳税额",
+                  "= 10000,50 － 1000,25 － 545,05 = 8455,20"});
+    QTest::newRow("salary without tax: one explanation line")
+        << "."
+        << "FrmGZ" << QStringList{"txtIncome", "3000", "txtSafe", "5000"}
+        << Lines({"税前工资\t3000", "五险一金\t5000", "起征点\t3500", "应纳税所得额\t0.00", "税率\t0.00%",
+                  "速算扣除数\t0.00", "应纳税额\t0.00", "税后工资\t-2000.00",
+                  "应纳税所得额 = 税前工资 － 五险一金 － 起征点",
+                  "= 3000.00 － 5000.00 － 3500 = -5500.00 (无需缴税) "});
+    QTest::newRow("bonus 24000") << "."
+                                 << "FrmNian" << QStringList{"txtIncome", "24000"}
+                                 << Lines({"年终奖金\t24000", "平均每月\t2000.00", "税率\t10 %",
+                                           "速算扣除数\t105.00", "应纳税额\t2295.00", "税后收入\t21705.00",
+                                           "月均应纳税所得额 = 年终奖金 / 12", "= 24000.00 /  12  = 2000.00",
+                                           "应纳税额 = 年终奖金 × 适用税率 - 速算扣除数 ",
+                                           "= 24000.00 * 10 % － 105 = 2295.00"});
+    QTest::newRow("bonus 18012, comma")
+        << ","
+        << "FrmNian" << QStringList{"txtIncome", "18012"}
+        << Lines({"年终奖金\t18012", "平均每月\t1501,00", "税率\t10 %", "速算扣除数\t105,00",
+                  "应纳税额\t1696,20", "税后收入\t16315,80", "月均应纳税所得额 = 年终奖金 / 12",
+                  "= 18012,00 /  12  = 1501,00", "应纳税额 = 年终奖金 × 适用税率 - 速算扣除数 ",
+                  "= 18012,00 * 10 % － 105 = 1696,20"});
+    QTest::newRow("bonus 0: results without explanation lines")
+        << "."
+        << "FrmNian" << QStringList{"txtIncome", "0"}
+        << Lines({"年终奖金\t0", "平均每月\t0.00", "税率\t3 %", "速算扣除数\t0.00", "应纳税额\t0.00",
+                  "税后收入\t0.00"});
+}
+
+// By the key and by the menu, the same text.
+void ResultCopyTest::copiesTheWholeResult()
+{
+    QFETCH(QString, separator);
+    QFETCH(QString, panel);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, expected);
+    TWindowUnderTest t(separator);
+    QVERIFY(QTest::qWaitForWindowActive(t.Window.get()));
+    t.Calculate(panel, entries);
+    t.CopyByKey();
+    QCOMPARE(t.Clipboard(), expected);
+    QGuiApplication::clipboard()->setText(Untouched);
+    QVERIFY(t.CopyByMenu(panel));
+    QCOMPARE(t.Clipboard(), expected);
+}
+
+void ResultCopyTest::blankPanelCopiesNothing_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QStringList>("entries");  // calculated first, then Esc when "reset"
+    QTest::addColumn<bool>("reset");
+    QTest::newRow("new salary panel") << "FrmGZ" << QStringList() << false;
+    QTest::newRow("new bonus panel") << "FrmNian" << QStringList() << false;
+    QTest::newRow("salary after Reset") << "FrmGZ" << QStringList{"txtIncome", "10000"} << true;
+    QTest::newRow("bonus after Reset") << "FrmNian" << QStringList{"txtIncome", "24000"} << true;
+    QTest::newRow("salary after a failed reading") << "FrmGZ" << QStringList{"txtIncome", "abc"} << false;
+    QTest::newRow("bonus after a failed reading") << "FrmNian" << QStringList{"txtIncome", ""} << false;
+}
+
+void ResultCopyTest::blankPanelCopiesNothing()
+{
+    QFETCH(QString, panel);
+    QFETCH(QStringList, entries);
+    QFETCH(bool, reset);
+    TWindowUnderTest t(".");
+    QVERIFY(QTest::qWaitForWindowActive(t.Window.get()));
+    t.Show(panel);
+    if (!entries.isEmpty())
+        t.Calculate(panel, entries);
+    if (reset)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    t.CopyByKey();
+    QCOMPARE(t.Clipboard(), Untouched);
+    QVERIFY(!t.CopyByMenu(panel));  // the entry is there, disabled
+    QCOMPARE(t.Clipboard(), Untouched);
+}
+
+void ResultCopyTest::resultsAreSelectableButNoTabStops_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("label");
+    for (const char* name : {"LblTaxableIncome", "LblRate", "LblDeduct", "lblCalc1", "lblCalc2", "lblCalc3"})
+        QTest::addRow("FrmGZ %s", name) << "FrmGZ" << name;
+    for (const char* name : {"LblAverage", "LblRate", "LblDeduct", "lblCalc1", "lblCalc2"})
+        QTest::addRow("FrmNian %s", name) << "FrmNian" << name;
+}
+
+// Selecting with the mouse and Ctrl+C copy the selection; Tab still passes
+// the label by, and it draws as before once its text can be selected.
+void ResultCopyTest::resultsAreSelectableButNoTabStops()
+{
+    QFETCH(QString, panel);
+    QFETCH(QString, label);
+    TWindowUnderTest t(".");
+    QVERIFY(QTest::qWaitForWindowActive(t.Window.get()));
+    t.Calculate(panel,
+                panel == "FrmGZ" ? QStringList{"txtIncome", "10000"} : QStringList{"txtIncome", "24000"});
+    auto* shown = qobject_cast<QLabel*>(t.Find(panel, label));
+    QVERIFY(shown->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+    QVERIFY(shown->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+    QCOMPARE(shown->focusPolicy(), Qt::ClickFocus);
+
+    QTest::mouseClick(shown, Qt::LeftButton, {}, QPoint(1, shown->height() / 2));
+    QCOMPARE(QApplication::focusWidget(), shown);
+    QTest::keyClick(shown, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClick(shown, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(t.Clipboard(), shown->text());
+    QCOMPARE(shown->selectedText(), shown->text());
+}
+
+QTEST_MAIN(ResultCopyTest)
+#include "ResultCopyTest.moc"

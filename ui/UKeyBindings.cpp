@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "UKeyBindings.h"
+
+#include "UAccessibility.h"
+#include "UImage.h"
+#include "UKeyTable.h"
+#include "ULabel.h"
+
+#include <QPointer>
+#include <QShortcut>
+#include <QTimer>
+#include <QWidget>
+
+#include <set>
+
+namespace quorvane {
+
+namespace {
+
+void PressImage(TImage* image)
+{
+    const QPoint middle = image->rect().center();
+    emit image->OnMouseDown(image, Qt::LeftButton, Qt::NoModifier, middle);
+    // Painted now, so the pressed look is seen while the click runs, as it is
+    // while a mouse button is held.
+    image->repaint();
+    QPointer<TImage> pressed(image);
+    emit image->OnClick(image);
+    if (pressed.isNull())
+        return;  // the click closed the window
+    QTimer::singleShot(KeyPressedLookMs, image, [image, middle] {
+        emit image->OnMouseUp(image, Qt::LeftButton, Qt::NoModifier, middle);
+    });
+}
+
+}  // namespace
+
+QKeySequence KeyOf(const TKeyAction& row)
+{
+    return QKeySequence::fromString(QString::fromLatin1(row.Key), QKeySequence::PortableText);
+}
+
+QString KeyText(const TKeyAction& row)
+{
+    return KeyOf(row).toString(QKeySequence::NativeText);
+}
+
+QString HintText(const TKeyAction& row)
+{
+    return QString::fromUtf8(row.Hint) + QStringLiteral(" (") + KeyText(row) + QLatin1Char(')');
+}
+
+const TKeyAction* FindKeyAction(const QString& window, const QString& control)
+{
+    for (const TKeyAction& row : KeyTable())
+        if (window == QLatin1String(row.Window) && control == QLatin1String(row.Control))
+            return &row;
+    return nullptr;
+}
+
+void PressByKey(QWidget* control)
+{
+    if (auto* image = qobject_cast<TImage*>(control))
+        PressImage(image);
+    else if (auto* label = qobject_cast<TLabel*>(control))
+        emit label->OnClick(label);
+}
+
+void BindKeys(QWidget* window)
+{
+    std::set<QString> bound;  // a key shared by two links presses the first
+    for (const TKeyAction& row : KeyTable()) {
+        if (window->objectName() != QLatin1String(row.Window) ||
+            window->objectName() == QLatin1String(row.Control))
+            continue;
+        auto* control = window->findChild<QWidget*>(QLatin1String(row.Control));
+        if (control == nullptr)
+            continue;
+        control->setToolTip(HintText(row));
+        SetPressKey(control, KeyText(row));
+        if (!bound.insert(QLatin1String(row.Key)).second)
+            continue;
+        // The shortcut belongs to the window or panel: a hidden panel's keys
+        // are asleep, so the two panels can share Esc and Ctrl+Enter.
+        auto* shortcut = new QShortcut(KeyOf(row), window);
+        shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setAutoRepeat(false);
+        QObject::connect(shortcut, &QShortcut::activated, control, [control] { PressByKey(control); });
+    }
+}
+
+}  // namespace quorvane
