@@ -86,7 +86,7 @@ std::string HelpText()
     return text;
 }
 
-std::string VersionText()
+std::string VersionMessage()
 {
     return std::string("quorvane ") + VersionText +
            "\n"
@@ -104,7 +104,7 @@ std::optional<int> AnswerCommandLine(int argc, const char* const argv[], std::os
             return 0;
         }
         if (argument == "--version") {
-            out << VersionText();
+            out << VersionMessage();
             return 0;
         }
         if (argument.size() < 2 || argument[0] != '-')

@@ -27,6 +27,6 @@ std::optional<int> AnswerCommandLine(int argc, const char* const argv[], std::os
 
 // What --help and --version print, each ending in a newline.
 std::string HelpText();
-std::string VersionText();
+std::string VersionMessage();
 
 }  // namespace quorvane

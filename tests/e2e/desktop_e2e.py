@@ -663,9 +663,9 @@ def minimise_box_steps(run):
     run.key("ctrl+a")
     run.type("5000")
     run.key("Return")
-    # The insurance field still holds 1000: (5000 - 1000 - 3500) * 3 %.
+    # Reset by Esc emptied the insurance field earlier: (5000 - 3500) * 3 %.
     run.expect_texts("usable after the box came back", salary, {
-        (pyatspi.ROLE_TEXT, "应纳税额", None): "15.00",
+        (pyatspi.ROLE_TEXT, "应纳税额", None): "45.00",
     })
     run.dismiss_reminder("salary 5000 after the box came back", calls + 1)
 
