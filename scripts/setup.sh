@@ -8,6 +8,8 @@ packages=(
   # build
   g++ make cmake pkg-config
   qt6-base-dev libjpeg62-turbo-dev
+  # the curve plug-in: Qt Charts, whose CMake package needs Qt OpenGL's
+  qt6-charts-dev libqt6opengl6-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth

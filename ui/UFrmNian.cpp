@@ -2,13 +2,17 @@
 #include "UFrmNian.h"
 
 #include "UAccessibleTexts.h"
+#include "UCurveLoader.h"
 #include "UFieldAdapters.h"
 #include "UFrmNianLayout.h"
+#include "ULabel.h"
 #include "UMyImage.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QShowEvent>
 
 namespace quorvane {
@@ -70,6 +74,12 @@ void TFrmNian::CreateControls()
     StaticText7 = NewLabel(this, "StaticText7");
     lblCalc2 = NewLabel(this, "lblCalc2");
     StaticText4 = NewLabel(this, "StaticText4");
+    LblCurve = NewControl<TLabel>(this, "LblCurve");
+    LblCurve->setTextFormat(Qt::PlainText);
+    LblCurve->setCursor(Qt::PointingHandCursor);
+    LblCurve->setToolTip(
+        QStringLiteral("查看税后收入随奖金变化的曲线（%1）").arg(QLatin1String(CurveLinkKey)));
+    lblWarn = NewLabel(this, "lblWarn");
 }
 
 void TFrmNian::ApplyLayout()
@@ -88,6 +98,10 @@ void TFrmNian::ConnectHandlers()
     connect(BtnAnti, &TImage::OnClick, this, &TFrmNian::BtnAntiClick);
     connect(BtnAnti, &TImage::OnMouseDown, this, &TFrmNian::BtnAntiMouseDown);
     connect(BtnAnti, &TImage::OnMouseUp, this, &TFrmNian::BtnAntiMouseUp);
+    connect(LblCurve, &TLabel::OnClick, this, &TFrmNian::LblCurveClick);
+    auto* curveKey = new QShortcut(QKeySequence(QLatin1String(CurveLinkKey)), this);
+    curveKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(curveKey, &QShortcut::activated, this, [this] { LblCurveClick(LblCurve); });
     // txtTax only receives results and has no key handler.
     txtIncome->installEventFilter(this);
     TxtIncomeTaxed->installEventFilter(this);
@@ -150,11 +164,14 @@ void TFrmNian::BtnCalcClick(QObject*)
     int errorFlag = 0;
     // A refused bonus leaves FIncome, and so the whole state, as it was.
     ReadField(txtIncome, LblMsg_1, errorFlag, FIncome, RequiredAmount);
-    if (errorFlag != 0)
+    if (errorFlag != 0) {
+        FollowInCurve(std::nullopt);
         return;
+    }
     TBonusCalc::Calculate();
     ShowResults();
     ShowFormula();
+    FollowInCurve(FIncome);
     // The next bonus is typed straight over this one.
     txtIncome->selectAll();
     txtIncome->setFocus();
@@ -167,6 +184,7 @@ void TFrmNian::BtnResetClick(QObject*)
     txtTax->clear();
     TxtIncomeTaxed->clear();
     ClearResults();
+    FollowInCurve(std::nullopt);
     txtIncome->setFocus();
 }
 
@@ -198,6 +216,32 @@ void TFrmNian::RejectAfterTax(const QString& typed)
     SetSizedText(LblMsg_2, QString::fromUtf8(InvalidAmountMessage));
     TxtIncomeTaxed->selectAll();
     TxtIncomeTaxed->setFocus();
+}
+
+void TFrmNian::LblCurveClick(QObject*)
+{
+    if (FCurveWindow == nullptr) {
+        QString error;
+        TCurvePlugin* plugin = LoadCurvePlugin(&error);
+        if (plugin == nullptr) {
+            SetSizedText(lblWarn, QStringLiteral("无法打开税后曲线：找不到绘图模块 quorvane_curve"));
+            qWarning("quorvane: no curve plug-in: %s", qPrintable(error));
+            return;
+        }
+        // A window of its own that closes with the main window.
+        FCurveWindow = plugin->CreateCurveWindow(&FCurveModel, window());
+    }
+    FCurveWindow->Refresh();
+    FCurveWindow->show();
+    FCurveWindow->raise();
+    FCurveWindow->activateWindow();
+}
+
+void TFrmNian::FollowInCurve(std::optional<double> bonus)
+{
+    FCurveModel.SetBonus(bonus);
+    if (FCurveWindow != nullptr && FCurveWindow->isVisible())
+        FCurveWindow->Refresh();
 }
 
 void TFrmNian::txtIncomeKeyDown(QObject* sender, int key, Qt::KeyboardModifiers)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "UBonusCalc.h"
+#include "UBonusCurveModel.h"
 #include "UImageList.h"
 
 #include <QWidget>
@@ -15,6 +16,8 @@ class QLineEdit;
 namespace quorvane {
 
 class TImage;
+class TLabel;
+class TCurveWindow;
 
 // The calculation state (FIncome ... FIncomeTaxed) and its arithmetic are
 // inherited, so the panel's fields are the calculator's fields.
@@ -31,6 +34,9 @@ public:
     void BtnAntiClick(QObject* sender);
     void txtIncomeKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift);
     void TxtIncomeTaxedKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift);
+    // Opens the after-tax curve (loading its plug-in the first time) or
+    // brings it to the front; also on CurveLinkKey anywhere in the panel.
+    void LblCurveClick(QObject* sender);
     void BtnCalcMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
     void BtnCalcMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
     void BtnResetMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
@@ -55,6 +61,9 @@ private:
     void ConnectHandlers();
     void ShowResults();
     void RejectAfterTax(const QString& typed);
+    // The curve window, if open, shows the bonus of the panel's result, or
+    // the empty range when the panel shows none.
+    void FollowInCurve(std::optional<double> bonus);
 
     // The controls of the layout; Qt's parent chain owns them.
     TImage* BtnCalc = nullptr;
@@ -80,7 +89,12 @@ private:
     QLabel* StaticText7 = nullptr;
     QLabel* lblCalc2 = nullptr;
     QLabel* StaticText4 = nullptr;
+    TLabel* LblCurve = nullptr;
+    QLabel* lblWarn = nullptr;
     TImageList ImgListBtn;
+
+    TBonusCurveModel FCurveModel;
+    TCurveWindow* FCurveWindow = nullptr;  // made on first use, owned by the main window
 };
 
 }  // namespace quorvane

@@ -19,6 +19,9 @@ TPanelLayout NianLayout();
 inline constexpr const char* NianZeroAmount = "0.00";
 inline constexpr const char* NianZeroRate = "0.00%";
 
+// The key of the curve link, shown in its tooltip.
+inline constexpr const char* CurveLinkKey = "Ctrl+G";
+
 // The design size of the panel; in use it fills its host area, and every
 // control keeps its place from the top-left corner.
 inline constexpr int NianDesignWidth = 1001;
