@@ -54,8 +54,8 @@ TSalaryTexts TSalaryCalc::ResultTexts() const
         // The zeros of no tax due carry the regional separator like every other
         // amount: the tax field's text is read back by the reverse from a tax,
         // which refuses "0.00" where the separator is a comma.
-        const std::string zero = TUtils::FormatAmount(0);
-        return {zero, zero + "%", zero, zero, TUtils::FormatAmount(afterTax)};
+        const std::string zero = ZeroAmountText();
+        return {zero, ZeroRateText(), zero, zero, TUtils::FormatAmount(afterTax)};
     }
     return {TUtils::FormatAmount(FTaxableIncome), TUtils::FormatRate(FRate), TUtils::FormatAmount(FDeduct),
             TUtils::FormatAmount(FTax), TUtils::FormatAmount(FAfterTax)};

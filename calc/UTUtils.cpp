@@ -330,6 +330,16 @@ std::string TUtils::FormatAmount(double value)
     return FixedForm(decimal, 2, true);
 }
 
+std::string ZeroAmountText()
+{
+    return TUtils::FormatAmount(0);
+}
+
+std::string ZeroRateText()
+{
+    return ZeroAmountText() + "%";
+}
+
 std::string TUtils::FormatRate(double rate)
 {
     return FormatGeneral(static_cast<Extended>(rate) * 100) + " %";

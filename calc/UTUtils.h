@@ -37,6 +37,8 @@ public:
     virtual void SetText(const std::string& text) = 0;
     virtual void SelectAll() = 0;
     virtual void SetFocus() = 0;
+    // Empties the field; an edit control keeps its undo history on the way.
+    virtual void Clear() { SetText(""); }
 };
 
 // The red message label beside an entry field.
@@ -59,6 +61,12 @@ std::optional<double> ParseAmount(std::string_view text);
 // "#.00" picture (N zeros), ParseNumber. RoundAmount gives the same values and
 // takes a shorter way for ordinary amounts; tests hold the two together.
 double RoundAmountThroughTexts(int decimals, double value);
+
+// The result labels' texts with nothing calculated, and those of a salary
+// without tax due, with the regional separator: "0.00" and "0.00%" (no blank
+// before the percent sign), "0,00" and "0,00%" with a comma.
+std::string ZeroAmountText();
+std::string ZeroRateText();
 
 class TUtils {
 public:

@@ -34,14 +34,6 @@ void ShowText(QLabel* label, const std::string& text)
     SetSizedText(label, QString::fromStdString(text));
 }
 
-// What a rejected amount shows, as the amount reader shows it.
-void ShowInvalidAmount(QLineEdit* field, QLabel* message)
-{
-    ShowText(message, InvalidAmountMessage);
-    field->selectAll();
-    field->setFocus();
-}
-
 // The threshold list draws its items as plain text in its own font, each
 // 16 pixels high, as a fixed-height owner-drawn list without a drawing handler.
 class TFixedHeightItems : public QStyledItemDelegate {
@@ -72,6 +64,43 @@ bool IsEnterKey(int key)
 
 }  // namespace
 
+// The panel's controls behind the interfaces of its actions.
+class TFrmGZ::TControls : public TSalaryView {
+public:
+    explicit TControls(TFrmGZ& panel)
+        : Income(panel.txtIncome), Safe(panel.txtSafe), Tax(panel.TxtTax), AfterTax(panel.TxtAfterTax),
+          IncomeMessage(panel.lblMsg_1), SafeMessage(panel.lblMsg_2), TaxMessage(panel.lblMsg_3),
+          AfterTaxMessage(panel.lblMsg_4), FPanel(panel)
+    {}
+
+    TSalaryFields Fields()
+    {
+        return {Income, IncomeMessage, Safe, SafeMessage, Tax, TaxMessage, AfterTax, AfterTaxMessage};
+    }
+
+    std::string ChosenPoint() const override { return FPanel.CmbPoint->currentText().toStdString(); }
+    void ChooseFirstPoint() override { FPanel.CmbPoint->setCurrentIndex(0); }
+    void ShowResultLabels(const std::string& taxableIncome, const std::string& rate,
+                          const std::string& deduct) override
+    {
+        ShowText(FPanel.LblTaxableIncome, taxableIncome);
+        ShowText(FPanel.LblRate, rate);
+        ShowText(FPanel.LblDeduct, deduct);
+    }
+    void ShowFormula(const std::array<std::string, 3>& lines) override
+    {
+        ShowText(FPanel.lblCalc1, lines[0]);
+        ShowText(FPanel.lblCalc2, lines[1]);
+        ShowText(FPanel.lblCalc3, lines[2]);
+    }
+
+    TEditField Income, Safe, Tax, AfterTax;
+    TLabelMessage IncomeMessage, SafeMessage, TaxMessage, AfterTaxMessage;
+
+private:
+    TFrmGZ& FPanel;
+};
+
 TFrmGZ::TFrmGZ(QWidget* owner, TDesktop& desktop)
     : QWidget(owner), ImgListBtn(PanelButtonLooks()), FDesktop(desktop)
 {
@@ -81,10 +110,14 @@ TFrmGZ::TFrmGZ(QWidget* owner, TDesktop& desktop)
     ApplyLayout();
     FillPointList();
     ConnectHandlers();
+    FControls = std::make_unique<TControls>(*this);
+    FActions = std::make_unique<TSalaryActions>(*this, FControls->Fields(), *FControls);
     ClearResults();
     // Screen readers name the fields after the captions now in place.
     ApplyAccessibleTexts(this, SalaryAccessibleTexts());
 }
+
+TFrmGZ::~TFrmGZ() = default;
 
 // Created in the layout's order, so that later controls lie above earlier ones.
 void TFrmGZ::CreateControls()
@@ -157,25 +190,14 @@ void TFrmGZ::ConnectHandlers()
     txtSafe->installEventFilter(this);
 }
 
-// The labels' texts are those of a calculation without tax due, separator
-// included, so that a label reads the same after clearing as after such a
-// calculation.
 void TFrmGZ::ClearResults()
 {
-    for (QLabel* label : {lblMsg_1, lblMsg_2, lblMsg_3, lblMsg_4, lblCalc1, lblCalc2, lblCalc3})
-        ShowText(label, "");
-    const std::string zero = TUtils::FormatAmount(0);
-    ShowText(LblTaxableIncome, zero);
-    ShowText(LblRate, zero + "%");
-    ShowText(LblDeduct, zero);
+    FActions->ClearResults();
 }
 
 void TFrmGZ::ShowFormula()
 {
-    const std::array<std::string, 3> lines = FormulaLines();
-    ShowText(lblCalc1, lines[0]);
-    ShowText(lblCalc2, lines[1]);
-    ShowText(lblCalc3, lines[2]);
+    FControls->ShowFormula(FormulaLines());
 }
 
 void TFrmGZ::CheckNewVersion()
@@ -188,64 +210,30 @@ void TFrmGZ::CheckNewVersion()
     FDesktop.OpenUrl(QString::fromUtf8(HomePageUrl));
 }
 
-// Calculate.
+// Calculate; a calculation that found tax due ends with the reminder.
 void TFrmGZ::BtnCalcClick(QObject*)
 {
-    ClearResults();
-    int errorFlag = 0;
-    ReadField(txtIncome, lblMsg_1, errorFlag, FIncome, -1);
-    ReadField(txtSafe, lblMsg_2, errorFlag, FSafe, 0);
-    if (errorFlag > 0)
-        return;
-    TakeChosenPoint();
-    Calculate();
-    ShowResults();
-    ShowFormula();
-    if (!IsTaxed())
-        return;  // the focus stays where it was, and no reminder
-    // Ready for the next salary to be typed over this one.
-    txtIncome->selectAll();
-    txtIncome->setFocus();
-    CheckNewVersion();
+    if (FActions->Calculate())
+        CheckNewVersion();
 }
 
 // Reset: the calculation state is left alone.
 void TFrmGZ::BtnResetClick(QObject*)
 {
-    txtIncome->clear();
-    txtSafe->clear();
-    CmbPoint->setCurrentIndex(0);
-    TxtTax->clear();
-    TxtAfterTax->clear();
-    ClearResults();
-    txtIncome->setFocus();
+    FActions->Reset();
 }
 
-// Reverse from a tax amount. The insurance is read first, so a bad insurance
-// text is reported even when the tax field is empty too.
-void TFrmGZ::BtnAntiTaxClick(QObject* sender)
+// Both reverses end with a Calculate of the salary they found, reminder included.
+void TFrmGZ::BtnAntiTaxClick(QObject*)
 {
-    ClearResults();
-    int errorFlag = 0;
-    ReadField(txtSafe, lblMsg_2, errorFlag, FSafe, 0);
-    ReadField(TxtTax, lblMsg_3, errorFlag, FTax, -1);
-    if (errorFlag > 0)
-        return;
-    TakeChosenPoint();
-    CalculateFromPreTax(ReverseFromTax(), TxtTax, lblMsg_3, sender);
+    if (FActions->ReverseFromTax())
+        CheckNewVersion();
 }
 
-// Reverse from an after-tax salary; here the after-tax field is read first.
-void TFrmGZ::BtnAntiAfterTaxClick(QObject* sender)
+void TFrmGZ::BtnAntiAfterTaxClick(QObject*)
 {
-    ClearResults();
-    int errorFlag = 0;
-    ReadField(TxtAfterTax, lblMsg_4, errorFlag, FAfterTax, -1);
-    ReadField(txtSafe, lblMsg_2, errorFlag, FSafe, 0);
-    if (errorFlag > 0)
-        return;
-    TakeChosenPoint();
-    CalculateFromPreTax(ReverseFromAfterTax(), TxtAfterTax, lblMsg_4, sender);
+    if (FActions->ReverseFromAfterTax())
+        CheckNewVersion();
 }
 
 // The key goes on to the field whatever happens here.
@@ -311,36 +299,6 @@ bool TFrmGZ::eventFilter(QObject* watched, QEvent* event)
         txtIncomeKeyDown(watched, key->key(), key->modifiers());
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void TFrmGZ::TakeChosenPoint()
-{
-    TakePoint(CmbPoint->currentText().toStdString());
-}
-
-void TFrmGZ::ShowResults()
-{
-    const TSalaryTexts texts = ResultTexts();
-    ShowText(LblTaxableIncome, texts.TaxableIncome);
-    ShowText(LblRate, texts.Rate);
-    ShowText(LblDeduct, texts.Deduct);
-    TxtTax->setText(QString::fromStdString(texts.Tax));
-    TxtAfterTax->setText(QString::fromStdString(texts.AfterTax));
-}
-
-// A reverse calculation never shows results of its own: the pre-tax salary it
-// found is calculated forward like a typed one, which rounds it to cents and
-// overwrites the reverse's input with the forward result. A salary too large
-// for any field (no text) is reported on the input like any unreadable amount.
-void TFrmGZ::CalculateFromPreTax(const std::optional<std::string>& preTaxText, QLineEdit* input,
-                                 QLabel* message, QObject* sender)
-{
-    if (!preTaxText) {
-        ShowInvalidAmount(input, message);
-        return;
-    }
-    txtIncome->setText(QString::fromStdString(*preTaxText));
-    BtnCalcClick(sender);
 }
 
 }  // namespace quorvane

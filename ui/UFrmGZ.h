@@ -8,10 +8,13 @@
 #pragma once
 
 #include "UImageList.h"
+#include "USalaryActions.h"
 #include "USalaryCalc.h"
 
 #include <QPoint>
 #include <QWidget>
+
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -32,6 +35,7 @@ public:
     // threshold list and clears the results. The reminder's box and browser
     // go through `desktop`, which must outlive the panel.
     TFrmGZ(QWidget* owner, TDesktop& desktop);
+    ~TFrmGZ() override;
 
     // The three result labels back at "0.00", "0.00%" and "0.00"; messages
     // and formula lines empty. The entry fields and the threshold stay.
@@ -42,7 +46,7 @@ public:
     // product web site. Run only at the end of a Calculate that found tax due.
     void CheckNewVersion();
 
-    // Event handlers. Each receives its sender; the key's shift state and the
+    // Event handlers, each handing its action to TSalaryActions. Each receives its sender; the key's shift state and the
     // mouse button, shift state and position are received and ignored.
     void BtnCalcClick(QObject* sender);
     void BtnResetClick(QObject* sender);
@@ -72,10 +76,6 @@ private:
     void ApplyLayout();
     void FillPointList();
     void ConnectHandlers();
-    void TakeChosenPoint();
-    void ShowResults();
-    void CalculateFromPreTax(const std::optional<std::string>& preTaxText, QLineEdit* input, QLabel* message,
-                             QObject* sender);
 
     // The controls of the layout; Qt's parent chain owns them.
     QLabel* StaticText12 = nullptr;
@@ -113,6 +113,11 @@ private:
     TImageList ImgListBtn;
 
     TDesktop& FDesktop;  // the reminder's box and browser
+
+    // The controls as the actions see them, and the actions.
+    class TControls;
+    std::unique_ptr<TControls> FControls;
+    std::unique_ptr<TSalaryActions> FActions;
 };
 
 }  // namespace quorvane

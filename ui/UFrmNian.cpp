@@ -19,21 +19,48 @@ namespace quorvane {
 
 namespace {
 
-// Both entry fields that are read must hold an amount: an empty one is refused.
-constexpr double RequiredAmount = -1;
-
 // Key code 13: the main Enter key and the one on the numeric pad alike.
 bool IsEnterKey(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-QString FromCore(const std::string& text)
+void ShowText(QLabel* label, const std::string& text)
 {
-    return QString::fromStdString(text);
+    SetSizedText(label, QString::fromStdString(text));
 }
 
 }  // namespace
+
+// The panel's controls behind the interfaces of its actions.
+class TFrmNian::TControls : public TBonusView {
+public:
+    explicit TControls(TFrmNian& panel)
+        : Income(panel.txtIncome), Tax(panel.txtTax), AfterTax(panel.TxtIncomeTaxed),
+          IncomeMessage(panel.LblMsg_1), AfterTaxMessage(panel.LblMsg_2), FPanel(panel)
+    {}
+
+    TBonusFields Fields() { return {Income, IncomeMessage, Tax, AfterTax, AfterTaxMessage}; }
+
+    void ShowResultLabels(const std::string& average, const std::string& rate,
+                          const std::string& deduct) override
+    {
+        ShowText(FPanel.LblAverage, average);
+        ShowText(FPanel.LblRate, rate);
+        ShowText(FPanel.LblDeduct, deduct);
+    }
+    void ShowFormula(const std::array<std::string, 2>& lines) override
+    {
+        ShowText(FPanel.lblCalc1, lines[0]);
+        ShowText(FPanel.lblCalc2, lines[1]);
+    }
+
+    TEditField Income, Tax, AfterTax;
+    TLabelMessage IncomeMessage, AfterTaxMessage;
+
+private:
+    TFrmNian& FPanel;
+};
 
 TFrmNian::TFrmNian(QWidget* owner) : QWidget(owner), ImgListBtn(PanelButtonLooks())
 {
@@ -43,10 +70,14 @@ TFrmNian::TFrmNian(QWidget* owner) : QWidget(owner), ImgListBtn(PanelButtonLooks
     CreateControls();
     ApplyLayout();
     ConnectHandlers();
+    FControls = std::make_unique<TControls>(*this);
+    FActions = std::make_unique<TBonusActions>(*this, FControls->Fields(), *FControls);
     ClearResults();
     // Screen readers name the fields after the captions now in place.
     ApplyAccessibleTexts(this, BonusAccessibleTexts());
 }
+
+TFrmNian::~TFrmNian() = default;
 
 // Created in the layout's order, which is also the order they paint in.
 void TFrmNian::CreateControls()
@@ -131,91 +162,34 @@ void TFrmNian::showEvent(QShowEvent* event)
 
 void TFrmNian::ClearResults()
 {
-    SetSizedText(LblMsg_1, QString());
-    SetSizedText(LblMsg_2, QString());
-    SetSizedText(lblCalc1, QString());
-    SetSizedText(lblCalc2, QString());
-    SetSizedText(LblAverage, QString::fromLatin1(NianZeroAmount));
-    SetSizedText(LblRate, QString::fromLatin1(NianZeroRate));
-    SetSizedText(LblDeduct, QString::fromLatin1(NianZeroAmount));
-}
-
-void TFrmNian::ShowResults()
-{
-    const TBonusTexts texts = ResultTexts();
-    SetSizedText(LblAverage, FromCore(texts.Average));
-    SetSizedText(LblRate, FromCore(texts.Rate));
-    SetSizedText(LblDeduct, FromCore(texts.Deduct));
-    txtTax->setText(FromCore(texts.Tax));
-    TxtIncomeTaxed->setText(FromCore(texts.IncomeTaxed));
+    FActions->ClearResults();
 }
 
 void TFrmNian::ShowFormula()
 {
-    const std::array<std::string, 2> lines = FormulaLines();
-    SetSizedText(lblCalc1, FromCore(lines[0]));
-    SetSizedText(lblCalc2, FromCore(lines[1]));
+    FControls->ShowFormula(FormulaLines());
 }
 
 // Calculate.
 void TFrmNian::BtnCalcClick(QObject*)
 {
-    ClearResults();
-    int errorFlag = 0;
-    // A refused bonus leaves FIncome, and so the whole state, as it was.
-    ReadField(txtIncome, LblMsg_1, errorFlag, FIncome, RequiredAmount);
-    if (errorFlag != 0) {
-        FollowInCurve(std::nullopt);
-        return;
-    }
-    TBonusCalc::Calculate();
-    ShowResults();
-    ShowFormula();
-    FollowInCurve(FIncome);
-    // The next bonus is typed straight over this one.
-    txtIncome->selectAll();
-    txtIncome->setFocus();
+    const bool calculated = FActions->Calculate();
+    FollowInCurve(calculated ? std::optional<double>(FIncome) : std::nullopt);
 }
 
 // Reset.
 void TFrmNian::BtnResetClick(QObject*)
 {
-    txtIncome->clear();
-    txtTax->clear();
-    TxtIncomeTaxed->clear();
-    ClearResults();
+    FActions->Reset();
     FollowInCurve(std::nullopt);
-    txtIncome->setFocus();
 }
 
-// Reverse. Nothing is cleared before the reading, so a refused after-tax
-// amount leaves the last results and messages standing beside its message.
-void TFrmNian::BtnAntiClick(QObject* sender)
+// Reverse; unlike the other two it clears nothing before reading.
+void TFrmNian::BtnAntiClick(QObject*)
 {
-    const QString typed = TxtIncomeTaxed->text();
-    int errorFlag = 0;
-    double afterTax = 0;
-    ReadField(TxtIncomeTaxed, LblMsg_2, errorFlag, afterTax, RequiredAmount);
-    if (errorFlag != 0)
-        return;
-    const std::optional<std::string> bonus = Reverse(afterTax);
-    if (!bonus) {
-        RejectAfterTax(typed);
-        return;
-    }
-    // The bonus goes through Calculate exactly like a typed one.
-    txtIncome->setText(FromCore(*bonus));
-    BtnCalcClick(sender);
-}
-
-// An after-tax amount whose bonus the bonus field could not hold is refused
-// like an unreadable one: its message, its text as typed, selected, focused.
-void TFrmNian::RejectAfterTax(const QString& typed)
-{
-    TxtIncomeTaxed->setText(typed);
-    SetSizedText(LblMsg_2, QString::fromUtf8(InvalidAmountMessage));
-    TxtIncomeTaxed->selectAll();
-    TxtIncomeTaxed->setFocus();
+    // A refused after-tax amount leaves the results, and the curve, as they were.
+    if (FActions->Reverse())
+        FollowInCurve(FIncome);
 }
 
 void TFrmNian::LblCurveClick(QObject*)

@@ -4,11 +4,14 @@
 // amount. The main window creates it once and then only shows and hides it.
 #pragma once
 
+#include "UBonusActions.h"
 #include "UBonusCalc.h"
 #include "UBonusCurveModel.h"
 #include "UImageList.h"
 
 #include <QWidget>
+
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -26,8 +29,9 @@ class TFrmNian : public QWidget, public TBonusCalc {
 public:
     // Builds the layout and shows the reset texts; the panel does not show itself.
     explicit TFrmNian(QWidget* owner);
+    ~TFrmNian() override;
 
-    // Event handlers. Each receives its sender; the mouse button, shift state
+    // Event handlers, each handing its action to TBonusActions. Each receives its sender; the mouse button, shift state
     // and position are received as the events deliver them and ignored.
     void BtnCalcClick(QObject* sender);
     void BtnResetClick(QObject* sender);
@@ -59,8 +63,6 @@ private:
     void CreateControls();
     void ApplyLayout();
     void ConnectHandlers();
-    void ShowResults();
-    void RejectAfterTax(const QString& typed);
     // The curve window, if open, shows the bonus of the panel's result, or
     // the empty range when the panel shows none.
     void FollowInCurve(std::optional<double> bonus);
@@ -92,6 +94,11 @@ private:
     TLabel* LblCurve = nullptr;
     QLabel* lblWarn = nullptr;
     TImageList ImgListBtn;
+
+    // The controls as the actions see them, and the actions.
+    class TControls;
+    std::unique_ptr<TControls> FControls;
+    std::unique_ptr<TBonusActions> FActions;
 
     TBonusCurveModel FCurveModel;
     TCurveWindow* FCurveWindow = nullptr;  // made on first use, owned by the main window

@@ -14,11 +14,6 @@ namespace quorvane {
 // entry fields, the only controls that take the focus.
 TPanelLayout NianLayout();
 
-// What the result labels show until the first result. The rate has no blank
-// before its percent sign, unlike a computed rate ("10 %").
-inline constexpr const char* NianZeroAmount = "0.00";
-inline constexpr const char* NianZeroRate = "0.00%";
-
 // The key of the curve link, shown in its tooltip.
 inline constexpr const char* CurveLinkKey = "Ctrl+G";
 

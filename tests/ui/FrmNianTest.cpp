@@ -168,6 +168,7 @@ private slots:
     void buttonsShowPressedLooks_data();
     void buttonsShowPressedLooks();
     void taxFieldIsNeverRead();
+    void resetTextsFollowTheCommaSeparator();
 };
 
 void FrmNianTest::initTestCase()
@@ -666,4 +667,20 @@ void FrmNianTest::taxFieldIsNeverRead()
 }
 
 QTEST_MAIN(FrmNianTest)
+// With a comma as separator the zeros of a reset read as the salary panel's do.
+void FrmNianTest::resetTextsFollowTheCommaSeparator()
+{
+    TPanelUnderTest ui;
+    SetDecimalSeparator(",");
+    ui.Type("txtIncome", "24000,5");
+    ui.Enter("txtIncome");
+    QCOMPARE(ui.Text("txtTax"), QStringLiteral("2295,05"));
+    ui.Click("BtnReset");
+    const TTexts texts = ui.AllTexts();
+    SetDecimalSeparator(".");
+    QCOMPARE(texts["LblAverage"], QStringLiteral("0,00"));
+    QCOMPARE(texts["LblRate"], QStringLiteral("0,00%"));
+    QCOMPARE(texts["LblDeduct"], QStringLiteral("0,00"));
+}
+
 #include "FrmNianTest.moc"

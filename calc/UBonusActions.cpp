@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "UBonusActions.h"
+
+#include <optional>
+
+namespace quorvane {
+
+namespace {
+
+// Both entry fields that are read must hold an amount: an empty one is refused.
+constexpr double RequiredAmount = -1;
+
+}  // namespace
+
+TBonusActions::TBonusActions(TBonusCalc& calc, TBonusFields fields, TBonusView& view)
+    : FCalc(calc), FFields(fields), FView(view)
+{}
+
+void TBonusActions::ClearResults()
+{
+    FFields.IncomeMessage.SetText("");
+    FFields.AfterTaxMessage.SetText("");
+    FView.ShowFormula({"", ""});
+    FView.ShowResultLabels(ZeroAmountText(), ZeroRateText(), ZeroAmountText());
+}
+
+bool TBonusActions::Calculate()
+{
+    ClearResults();
+    int errorFlag = 0;
+    // A refused bonus leaves FIncome, and so the whole state, as it was.
+    TUtils::ReadAmount(FFields.Income, FFields.IncomeMessage, errorFlag, FCalc.FIncome, RequiredAmount);
+    if (errorFlag != 0)
+        return false;
+    FCalc.Calculate();
+    ShowResults();
+    FView.ShowFormula(FCalc.FormulaLines());
+    // The next bonus is typed straight over this one.
+    FFields.Income.SelectAll();
+    FFields.Income.SetFocus();
+    return true;
+}
+
+void TBonusActions::Reset()
+{
+    FFields.Income.Clear();
+    FFields.Tax.Clear();
+    FFields.AfterTax.Clear();
+    ClearResults();
+    FFields.Income.SetFocus();
+}
+
+bool TBonusActions::Reverse()
+{
+    const std::string typed = FFields.AfterTax.Text();
+    int errorFlag = 0;
+    double afterTax = 0;
+    TUtils::ReadAmount(FFields.AfterTax, FFields.AfterTaxMessage, errorFlag, afterTax, RequiredAmount);
+    if (errorFlag != 0)
+        return false;
+    const std::optional<std::string> bonus = FCalc.Reverse(afterTax);
+    if (!bonus) {
+        // The reading wrote its 15-digit form: the user gets the text typed back.
+        FFields.AfterTax.SetText(typed);
+        FFields.AfterTaxMessage.SetText(InvalidAmountMessage);
+        FFields.AfterTax.SelectAll();
+        FFields.AfterTax.SetFocus();
+        return false;
+    }
+    // The bonus goes through Calculate exactly like a typed one.
+    FFields.Income.SetText(*bonus);
+    return Calculate();
+}
+
+void TBonusActions::ShowResults()
+{
+    const TBonusTexts texts = FCalc.ResultTexts();
+    FView.ShowResultLabels(texts.Average, texts.Rate, texts.Deduct);
+    FFields.Tax.SetText(texts.Tax);
+    FFields.AfterTax.SetText(texts.IncomeTaxed);
+}
+
+}  // namespace quorvane
