@@ -54,6 +54,7 @@ public:
         ShowText(FPanel.lblCalc1, lines[0]);
         ShowText(FPanel.lblCalc2, lines[1]);
     }
+    void ShowWarning(const std::string& line) override { ShowText(FPanel.lblWarn, line); }
 
     TEditField Income, Tax, AfterTax;
     TLabelMessage IncomeMessage, AfterTaxMessage;
