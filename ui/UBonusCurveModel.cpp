@@ -13,6 +13,8 @@ namespace quorvane {
 
 namespace {
 
+constexpr double LargestBonus = static_cast<double>(MaxBonusCents) / 100;
+
 QString Amount(TCents cents)
 {
     return QString::fromStdString(TUtils::FormatAmount(FromCents(cents)));
@@ -37,8 +39,8 @@ QString ZoneList(const std::vector<TBonusZone>& zones)
 
 void TBonusCurveModel::SetBonus(std::optional<double> bonus)
 {
-    FBonus =
-        bonus ? std::optional<TCents>(std::clamp<TCents>(ToCents(*bonus), 0, MaxBonusCents)) : std::nullopt;
+    // A bonus beyond what the searches cover is drawn at their end.
+    FBonus = bonus ? std::optional<TCents>(ToCents(std::clamp(*bonus, 0.0, LargestBonus))) : std::nullopt;
 }
 
 TCurveData TBonusCurveModel::Data() const
@@ -65,7 +67,7 @@ TCurveData TBonusCurveModel::Data() const
 
 QString TBonusCurveModel::PointerText(double bonus) const
 {
-    const TCents cents = std::clamp<TCents>(std::llround(std::max(0.0, bonus) * 100), 0, MaxBonusCents);
+    const TCents cents = std::llround(std::clamp(bonus, 0.0, LargestBonus) * 100);
     QString text = QStringLiteral("奖金 %1 元，税后 %2 元")
                        .arg(Amount(cents), Amount(TBonusZones::AfterTaxCents(cents)));
     if (TBonusZones::Find(cents))
