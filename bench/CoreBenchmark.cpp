@@ -2,35 +2,24 @@
 // How long the core takes for what one key press asks of it.
 #include <benchmark/benchmark.h>
 
+#include "FakePanels.h"
 #include "UBonusCalc.h"
-#include "USalaryCalc.h"
 #include "UTUtils.h"
 
 namespace quorvane {
 namespace {
 
-class Field : public TEntryField {
-public:
-    explicit Field(std::string text) : text_(std::move(text)) {}
-    std::string Text() const override { return text_; }
-    void SetText(const std::string& text) override { text_ = text; }
-    void SelectAll() override {}
-    void SetFocus() override {}
-
-private:
-    std::string text_;
-};
-
-class Label : public TMessageLabel {
-public:
-    void SetText(const std::string&) override {}
-};
+using test::FakeBonusPanel;
+using test::FakeField;
+using test::FakeLabel;
+using test::FakeSalaryPanel;
 
 void BM_ReadAmount(benchmark::State& state)
 {
-    Label label;
+    FakeLabel label;
     for (auto _ : state) {
-        Field field("10000.50");
+        FakeField field("10000.50");
+        field.recording = false;
         int flag = 0;
         double value = 0;
         TUtils::ReadAmount(field, label, flag, value, -1);
@@ -49,36 +38,52 @@ void BM_FormatAmount(benchmark::State& state)
 }
 BENCHMARK(BM_FormatAmount);
 
-// Entry texts in, five result texts and three explanation lines out.
+// Rounding an amount read to cents, through the chain of texts.
+void BM_RoundAmount(benchmark::State& state)
+{
+    double value = 10000.505;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        benchmark::DoNotOptimize(TUtils::RoundAmount(2, value));
+    }
+}
+BENCHMARK(BM_RoundAmount);
+
+// Calculate on typed texts: both readings, five result texts and three
+// explanation lines, as the panel's action runs it.
 void BM_SalaryCalculate(benchmark::State& state)
 {
-    Label label;
     for (auto _ : state) {
-        TSalaryCalc calc;
-        Field income("10000.5"), safe("1000.25");
-        int flag = 0;
-        TUtils::ReadAmount(income, label, flag, calc.FIncome, -1);
-        TUtils::ReadAmount(safe, label, flag, calc.FSafe, 0);
-        calc.TakePoint("3500");
-        calc.Calculate();
-        benchmark::DoNotOptimize(calc.ResultTexts());
-        benchmark::DoNotOptimize(calc.FormulaLines());
+        FakeSalaryPanel panel;
+        panel.Record(false);
+        panel.income.SetText("10000.5");
+        panel.safe.SetText("1000.25");
+        benchmark::DoNotOptimize(panel.Actions().Calculate());
     }
 }
 BENCHMARK(BM_SalaryCalculate);
 
-// The bonus entry text in, five result texts and two explanation lines out.
+// The reverse from an after-tax salary and the Calculate it ends with.
+void BM_SalaryReverse(benchmark::State& state)
+{
+    for (auto _ : state) {
+        FakeSalaryPanel panel;
+        panel.Record(false);
+        panel.afterTax.SetText("8455.2");
+        panel.safe.SetText("1000.25");
+        benchmark::DoNotOptimize(panel.Actions().ReverseFromAfterTax());
+    }
+}
+BENCHMARK(BM_SalaryReverse);
+
+// Calculate on the typed bonus: one reading, five result texts, two lines.
 void BM_BonusCalculate(benchmark::State& state)
 {
-    Label label;
     for (auto _ : state) {
-        TBonusCalc calc;
-        Field bonus("24000");
-        int flag = 0;
-        TUtils::ReadAmount(bonus, label, flag, calc.FIncome, -1);
-        calc.Calculate();
-        benchmark::DoNotOptimize(calc.ResultTexts());
-        benchmark::DoNotOptimize(calc.FormulaLines());
+        FakeBonusPanel panel;
+        panel.Record(false);
+        panel.income.SetText("24000");
+        benchmark::DoNotOptimize(panel.Actions().Calculate());
     }
 }
 BENCHMARK(BM_BonusCalculate);

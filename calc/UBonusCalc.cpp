@@ -76,11 +76,9 @@ std::optional<std::string> TBonusCalc::Reverse(double afterTax) const
         if (bonus && GetTaxRow(IncomeSteps, MonthlyAverage(*bonus)) == row)
             return text;
     }
-    // Not reached for any amount a field can hold; kept as a guard.
-    std::string text = BonusText(afterTax, GetAfterTaxRate(MonthlyAverage(afterTax)));
-    if (!ParseAmount(text))
-        return std::nullopt;
-    return text;
+    // Every amount a field can hold finds its row above: only a bonus beyond
+    // the bonus field's reach gets here.
+    return std::nullopt;
 }
 
 }  // namespace quorvane

@@ -57,11 +57,6 @@ inline constexpr const char* InvalidAmountMessage = "请重新输入正确的金
 //   ParseAmount("2.675") -> 2.68     ParseAmount("-0") -> 0     ParseAmount("-0.001") -> failure
 std::optional<double> ParseAmount(std::string_view text);
 
-// RoundAmount step by step, as it is defined: FormatGeneral, ParseNumber, the
-// "#.00" picture (N zeros), ParseNumber. RoundAmount gives the same values and
-// takes a shorter way for ordinary amounts; tests hold the two together.
-double RoundAmountThroughTexts(int decimals, double value);
-
 // The result labels' texts with nothing calculated, and those of a salary
 // without tax due, with the regional separator: "0.00" and "0.00%" (no blank
 // before the percent sign), "0,00" and "0,00%" with a comma.

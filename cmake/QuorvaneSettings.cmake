@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Constants of the build: the product web site, the texts of the main window's
+# Constants of the build: the version (the project's), the application id, the product web site, the texts of the main window's
 # two links and the date after which the salary panel reminds of a new
 # version. The program has no settings at run time; change these with -D at
 # configure time. They reach the code through the generated QuorvaneSettings.h
@@ -13,6 +13,11 @@ set(QUORVANE_CONTACT "联系: quorvane.example" CACHE STRING
     "Contact shown after the version in the main window's bottom bar (242 px wide at 13 px)")
 set(QUORVANE_NEW_VERSION_DATE "2015-08-18" CACHE STRING
     "The new-version reminder appears on days after this date (YYYY-MM-DD)")
+
+# The desktop entry, the icon and the AppStream component are found by this
+# one name, and start-up hands it to Qt as the Wayland app id; change it only
+# together with every installed copy (packaging/).
+set(QUORVANE_APP_ID "org.quorvane.Quorvane")
 
 # The address goes to the desktop's URL handler: anything but a web address
 # could start another program there.
@@ -45,6 +50,8 @@ endfunction()
 quorvane_c_string(QUORVANE_HOME_PAGE_URL_LITERAL "${QUORVANE_HOME_PAGE_URL}")
 quorvane_c_string(QUORVANE_HOME_PAGE_TEXT_LITERAL "${QUORVANE_HOME_PAGE_TEXT}")
 quorvane_c_string(QUORVANE_CONTACT_LITERAL "${QUORVANE_CONTACT}")
+quorvane_c_string(QUORVANE_APP_ID_LITERAL "${QUORVANE_APP_ID}")
+quorvane_c_string(QUORVANE_VERSION_LITERAL "${PROJECT_VERSION}")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/QuorvaneSettings.h.in
                ${CMAKE_BINARY_DIR}/generated/QuorvaneSettings.h @ONLY)

@@ -8,63 +8,106 @@
 #include <optional>
 #include <string>
 
-#include "FuzzControls.h"
+#include "FakePanels.h"
 #include "FuzzInput.h"
 #include "ReadChecks.h"
 #include "TextChecks.h"
 #include "UBonusCalc.h"
+#include "UTaxSteps.h"
 
 namespace quorvane::fuzz {
 namespace {
 
+// The first text an action wrote into a field: what its reading made of the
+// text typed. Empty when none was written.
+std::string FirstWrite(const test::FakeField& field)
+{
+    for (const std::string& call : field.calls) {
+        if (call.rfind("text ", 0) == 0)
+            return call.substr(5);
+    }
+    return {};
+}
+
+// The highest after-tax bonus that a row below the top one leaves: that of
+// the bonus whose twelfth lies on the sixth bound. Above it only the top row
+// leaves an amount, and there is one bonus for it.
+long double HighestBelowTopRow()
+{
+    const TTaxRow& row = IncomeSteps[IncomeSteps.size() - 2];
+    const long double bonus = static_cast<long double>(row.Bound) * 12;
+    return bonus - (bonus * row.Step.Rate - row.Step.Deduct);
+}
+
 class BonusPanel {
 public:
-    explicit BonusPanel(const FuzzInput& input) : bonus_(input.Text(0)), afterTax_(input.Text(1)) {}
-
-    bool Calculate()
+    explicit BonusPanel(const FuzzInput& input)
     {
-        bonusMsg_.text.clear();
-        afterTaxMsg_.text.clear();
-        int flag = 0;
-        if (!ReadAndCheck(bonus_, bonusMsg_, flag, calc_.FIncome, -1))
-            return false;
-        calc_.Calculate();
-        const TBonusTexts texts = calc_.ResultTexts();
-        afterTax_.SetText(texts.IncomeTaxed);
-        CheckShown(texts, calc_.FormulaLines());
-        return true;
+        panel_.income.SetText(input.Text(0));
+        panel_.afterTax.SetText(input.Text(1));
     }
 
-    // Unlike the other handlers, this one leaves the messages as they are.
+    void Calculate()
+    {
+        Forget();
+        if (panel_.Actions().Calculate()) {
+            Require(panel_.incomeMessage.text.empty() && panel_.afterTaxMessage.text.empty(),
+                    "a calculation clears both messages");
+            CheckShown();
+        } else {
+            Require(panel_.incomeMessage.text == InvalidAmountMessage, "a refused bonus shows the message");
+        }
+    }
+
+    // Unlike the other actions, this one leaves the messages as they are.
     void Reverse()
     {
-        int flag = 0;
-        double typed = 0;
-        if (!ReadAndCheck(afterTax_, afterTaxMsg_, flag, typed, -1))
-            return;
-        const std::optional<std::string> bonus = calc_.Reverse(typed);
-        if (!bonus) {
-            // Above 629505 only the 45 % row leaves the amount: one bonus.
-            Require(typed > 629505 && (typed - 13505.0L) / 0.55L >= BeyondAField,
-                    "the reverse gives up only where the bonus field cannot hold the bonus",
-                    FormatGeneral(typed));
+        Forget();
+        const std::string typedText = panel_.afterTax.Text();
+        if (panel_.Actions().Reverse()) {
+            const std::string bonus = FirstWrite(panel_.income);
+            RequireClean(bonus, "bonus text found");
+            Require(IsAmountText(bonus), "the bonus found has two decimals", bonus);
+            CheckShown();
+            const double typed = *ParseAmount(FirstWrite(panel_.afterTax));
+            const std::string shown = panel_.afterTax.Text();
+            const std::string detail =
+                "typed " + FormatGeneral(typed) + ", bonus " + bonus + ", shown " + shown;
+            if (panel_.calc.FIncome < CentsHeldBelow)
+                Require(shown == TUtils::FormatAmount(typed), "the reverse comes back to the cent", detail);
+            else
+                Require(Near(ValueOf(shown), typed, panel_.calc.FIncome, 2),
+                        "the reverse comes back to the amount typed", detail);
             return;
         }
-        RequireClean(*bonus, "bonus text found");
-        Require(IsAmountText(*bonus), "the bonus found has two decimals", *bonus);
-        bonus_.SetText(*bonus);
-        Require(Calculate(), "the bonus field reads the text the reverse put there", *bonus);
-
-        const std::string shown = afterTax_.Text();
-        const std::string detail = "typed " + FormatGeneral(typed) + ", bonus " + *bonus + ", shown " + shown;
-        if (calc_.FIncome < CentsHeldBelow)
-            Require(shown == TUtils::FormatAmount(typed), "the reverse comes back to the cent", detail);
-        else
-            Require(Near(ValueOf(shown), typed, calc_.FIncome, 2),
-                    "the reverse comes back to the amount typed", detail);
+        Require(panel_.afterTaxMessage.text == InvalidAmountMessage, "a refused reverse shows the message");
+        Require(panel_.income.calls.empty(), "a refused reverse leaves the bonus field alone");
+        const std::string read = FirstWrite(panel_.afterTax);
+        if (read.empty())
+            return;  // the reading failed
+        const TTaxStep top = IncomeSteps.back().Step;
+        const double typed = *ParseAmount(read);
+        Require(typed > HighestBelowTopRow() &&
+                    (typed - static_cast<long double>(top.Deduct)) / (1 - top.Rate) >= BeyondAField,
+                "the reverse gives up only where the bonus field cannot hold the bonus",
+                FormatGeneral(typed));
+        Require(panel_.afterTax.Text() == typedText, "a refused after-tax amount shows its text as typed",
+                panel_.afterTax.Text());
     }
 
 private:
+    void Forget()
+    {
+        for (test::FakeField* field : {&panel_.income, &panel_.tax, &panel_.afterTax})
+            field->calls.clear();
+    }
+
+    void CheckShown() const
+    {
+        CheckShown({panel_.average, panel_.rate, panel_.deduct, panel_.tax.Text(), panel_.afterTax.Text()},
+                   panel_.lines);
+    }
+
     void CheckShown(const TBonusTexts& t, const std::array<std::string, 2>& lines) const
     {
         for (const std::string* text : {&t.Average, &t.Deduct, &t.Tax, &t.IncomeTaxed}) {
@@ -72,7 +115,7 @@ private:
             Require(IsAmountText(*text), "a result has two decimals", *text);
         }
         Require(IsTableRateText(t.Rate), "the rate is one of the table", t.Rate);
-        const long double bonus = ValueOf(bonus_.Text());
+        const long double bonus = ValueOf(panel_.income.Text());
         const long double average = ValueOf(t.Average), tax = ValueOf(t.Tax);
         const std::string all = lines[0] + " | " + lines[1];
         Require(FitsTableRow(t.Rate, ValueOf(t.Deduct), average), "the bracket fits the average", all);
@@ -91,9 +134,7 @@ private:
         Require(Near(tax, bonus * ValueOf(l2[1]) / 100 - ValueOf(l2[2]), bonus, 1), "line 2 adds up", all);
     }
 
-    TBonusCalc calc_;
-    FuzzField bonus_, afterTax_;
-    FuzzLabel bonusMsg_, afterTaxMsg_;
+    test::FakeBonusPanel panel_;
 };
 
 }  // namespace

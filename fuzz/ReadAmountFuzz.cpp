@@ -3,7 +3,7 @@
 // shared error flag, as a panel's action reads them.
 #include <cstdint>
 
-#include "FuzzControls.h"
+#include "FakeControls.h"
 #include "FuzzInput.h"
 #include "ReadChecks.h"
 
@@ -20,14 +20,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if ((input.choices & 8) != 0) {
         const std::string whole(reinterpret_cast<const char*>(data) + (size > 0 ? 1 : 0),
                                 size > 0 ? size - 1 : 0);
-        FuzzField field(whole);
-        FuzzLabel label;
+        quorvane::test::FakeField field(whole);
+        field.recording = false;
+        quorvane::test::FakeLabel label;
         double value = -7;
         ReadAndCheck(field, label, errorFlag, value, defaultValue);
         return 0;
     }
-    FuzzField first(input.Text(0)), second(input.Text(1));
-    FuzzLabel firstLabel, secondLabel;
+    quorvane::test::FakeField first(input.Text(0)), second(input.Text(1));
+    first.recording = second.recording = false;
+    quorvane::test::FakeLabel firstLabel, secondLabel;
     double firstValue = -7, secondValue = -7;
     ReadAndCheck(first, firstLabel, errorFlag, firstValue, defaultValue);
     ReadAndCheck(second, secondLabel, errorFlag, secondValue, 0);

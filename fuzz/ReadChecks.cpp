@@ -47,13 +47,13 @@ struct FieldCalls {
     int writes, selections, focuses;
 };
 
-FieldCalls CallsSince(const FuzzField& field, FieldCalls before)
+FieldCalls CallsSince(const test::FakeField& field, FieldCalls before)
 {
     return {field.writes - before.writes, field.selections - before.selections,
             field.focuses - before.focuses};
 }
 
-void CheckSuccess(const FuzzField& field, FieldCalls calls, std::string_view trimmed, double value,
+void CheckSuccess(const test::FakeField& field, FieldCalls calls, std::string_view trimmed, double value,
                   double defaultValue, const std::string& detail)
 {
     const std::string shown = field.Text();
@@ -80,7 +80,8 @@ void CheckSuccess(const FuzzField& field, FieldCalls calls, std::string_view tri
 
 }  // namespace
 
-bool ReadAndCheck(FuzzField& field, FuzzLabel& label, int& errorFlag, double& value, double defaultValue)
+bool ReadAndCheck(test::FakeField& field, test::FakeLabel& label, int& errorFlag, double& value,
+                  double defaultValue)
 {
     const std::string before = field.Text();
     const std::string labelBefore = label.text;

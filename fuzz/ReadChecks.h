@@ -2,7 +2,7 @@
 // The amount reader's promises, checked around each call the fuzz targets make.
 #pragma once
 
-#include "FuzzControls.h"
+#include "FakeControls.h"
 
 namespace quorvane::fuzz {
 
@@ -22,6 +22,7 @@ inline constexpr long double BeyondAField = 1.79769313486231e308L * (1 - 1e-12L)
 // Calls TUtils::ReadAmount exactly as a panel does and checks what it did to the
 // value, the flag, the field and the label; aborts on a broken promise.
 // Returns whether the field was read (the flag is 0 afterwards).
-bool ReadAndCheck(FuzzField& field, FuzzLabel& label, int& errorFlag, double& value, double defaultValue);
+bool ReadAndCheck(test::FakeField& field, test::FakeLabel& label, int& errorFlag, double& value,
+                  double defaultValue);
 
 }  // namespace quorvane::fuzz

@@ -7,116 +7,152 @@
 #include <optional>
 #include <string>
 
-#include "FuzzControls.h"
+#include "FakePanels.h"
 #include "FuzzInput.h"
 #include "ReadChecks.h"
 #include "TextChecks.h"
 #include "USalaryCalc.h"
+#include "UTaxSteps.h"
 
 namespace quorvane::fuzz {
 namespace {
 
+// The top row of the table: the rate and deduction of the largest salaries.
+const TTaxStep TopStep = IncomeSteps.back().Step;
+
+// The first text an action wrote into a field: what its reading made of the
+// text typed, the 15-digit form of the value read. Empty when none was written.
+std::string FirstWrite(const test::FakeField& field)
+{
+    for (const std::string& call : field.calls) {
+        if (call.rfind("text ", 0) == 0)
+            return call.substr(5);
+    }
+    return {};
+}
+
+// The salary panel's presses through its own actions, with the checks of what
+// each shows.
 class SalaryPanel {
 public:
-    explicit SalaryPanel(const FuzzInput& input)
-        : income_(input.Text(0)), safe_(input.Text(1)), tax_(input.Text(2)), afterTax_(input.Text(3)),
-          point_((input.choices & 2) != 0 ? "4800" : "3500")
-    {}
-
-    // The Calculate button: reads, computes, shows; false when a field failed.
-    bool Calculate()
+    explicit SalaryPanel(const FuzzInput& input) : panel_((input.choices & 2) != 0 ? "4800" : "3500")
     {
-        ClearMessages();
-        int flag = 0;
-        ReadAndCheck(income_, incomeMsg_, flag, calc_.FIncome, -1);
-        ReadAndCheck(safe_, safeMsg_, flag, calc_.FSafe, 0);
-        if (flag != 0)
-            return false;
-        calc_.TakePoint(point_);
-        calc_.Calculate();
-        const TSalaryTexts texts = calc_.ResultTexts();
-        tax_.SetText(texts.Tax);
-        afterTax_.SetText(texts.AfterTax);
-        CheckShown(texts, calc_.FormulaLines());
-        return true;
+        panel_.income.SetText(input.Text(0));
+        panel_.safe.SetText(input.Text(1));
+        panel_.tax.SetText(input.Text(2));
+        panel_.afterTax.SetText(input.Text(3));
+    }
+
+    void Calculate()
+    {
+        Forget();
+        panel_.Actions().Calculate();
+        if (CheckMessages())
+            CheckShown();
     }
 
     void ReverseFromTax()
     {
-        ClearMessages();
-        int flag = 0;
-        ReadAndCheck(safe_, safeMsg_, flag, calc_.FSafe, 0);
-        ReadAndCheck(tax_, taxMsg_, flag, calc_.FTax, -1);
-        if (flag != 0)
-            return;
-        calc_.TakePoint(point_);
-        const double typed = calc_.FTax;
-        // No salary below tax / 45 % + threshold + insurance pays this tax.
-        const long double lowest = typed / 0.45L + calc_.FPoint + calc_.FSafe;
-        const TSalaryCalc before = calc_;
-        if (RunForwardPass(calc_.ReverseFromTax(), lowest, before))
-            CheckComesBack(tax_.Text(), typed);
+        Forget();
+        const TSalaryCalc before = panel_.calc;
+        panel_.Actions().ReverseFromTax();
+        Reversed(panel_.tax, panel_.taxMessage, before, [](double typed, double point, double safe) {
+            // No salary below tax / top rate + threshold + insurance pays this tax.
+            return typed / static_cast<long double>(TopStep.Rate) + point + safe;
+        });
     }
 
     void ReverseFromAfterTax()
     {
-        ClearMessages();
-        int flag = 0;
-        ReadAndCheck(afterTax_, afterTaxMsg_, flag, calc_.FAfterTax, -1);
-        ReadAndCheck(safe_, safeMsg_, flag, calc_.FSafe, 0);
-        if (flag != 0)
-            return;
-        calc_.TakePoint(point_);
-        const double typed = calc_.FAfterTax;
-        // The tax on a taxable income x is at least 45 % of x less 13505, so x
-        // is at least (after-tax above the threshold - 13505) / 55 %.
-        const long double lowest = (typed - calc_.FPoint - 13505.0L) / 0.55L + calc_.FPoint + calc_.FSafe;
-        const TSalaryCalc before = calc_;
-        if (RunForwardPass(calc_.ReverseFromAfterTax(), lowest, before))
-            CheckComesBack(afterTax_.Text(), typed);
+        Forget();
+        const TSalaryCalc before = panel_.calc;
+        panel_.Actions().ReverseFromAfterTax();
+        Reversed(panel_.afterTax, panel_.afterTaxMessage, before,
+                 [](double typed, double point, double safe) {
+                     // The tax on a taxable income x is at least the top rate of x less
+                     // the top deduction, so x is at least (after-tax above the
+                     // threshold - top deduction) / (1 - top rate).
+                     return (typed - point - static_cast<long double>(TopStep.Deduct)) / (1 - TopStep.Rate) +
+                            point + safe;
+                 });
     }
 
 private:
-    void ClearMessages()
+    void Forget()
     {
-        incomeMsg_.text.clear();
-        safeMsg_.text.clear();
-        taxMsg_.text.clear();
-        afterTaxMsg_.text.clear();
+        for (test::FakeField* field : {&panel_.income, &panel_.safe, &panel_.tax, &panel_.afterTax})
+            field->calls.clear();
     }
 
-    // Puts the pre-tax text found into its field and runs Calculate on it.
-    bool RunForwardPass(const std::optional<std::string>& preTax, long double lowestPreTax,
-                        const TSalaryCalc& before)
+    // At most one message, the amount reader's, beside the first field that
+    // failed; true when there is none.
+    bool CheckMessages() const
     {
-        if (!preTax) {
-            Require(lowestPreTax >= BeyondAField,
-                    "a reverse gives up only where the pre-tax field cannot hold the salary",
-                    FormatGeneral(lowestPreTax));
-            Require(calc_.FIncome == before.FIncome && calc_.FTaxableIncome == before.FTaxableIncome &&
-                        calc_.FRate == before.FRate && calc_.FDeduct == before.FDeduct,
-                    "a reverse that gives up changes nothing", FormatGeneral(lowestPreTax));
-            return false;
+        int shown = 0;
+        for (const test::FakeLabel* message :
+             {&panel_.incomeMessage, &panel_.safeMessage, &panel_.taxMessage, &panel_.afterTaxMessage}) {
+            if (message->text.empty())
+                continue;
+            ++shown;
+            Require(message->text == InvalidAmountMessage, "a message is the amount reader's", message->text);
         }
-        RequireClean(*preTax, "pre-tax text found");
-        Require(IsGeneralText(*preTax), "the pre-tax text found has the 15-digit form", *preTax);
-        income_.SetText(*preTax);
-        Require(Calculate(), "the pre-tax field reads the text a reverse put there", *preTax);
-        return true;
+        Require(shown <= 1, "one failed reading stops the others");
+        return shown == 0;
+    }
+
+    // After a reverse from `input`: either a reading failed, or the reverse
+    // gave up where no field holds the salary and changed nothing, or the
+    // forward pass read the pre-tax text and shows the amount typed again.
+    template <class Lowest>
+    void Reversed(const test::FakeField& input, const test::FakeLabel& message, const TSalaryCalc& before,
+                  Lowest lowestPreTax)
+    {
+        const std::string read = FirstWrite(input);
+        const bool refusedAfterReading = message.text == InvalidAmountMessage && !read.empty();
+        if (!CheckMessages() && !refusedAfterReading) {
+            Require(panel_.incomeMessage.text.empty(), "the pre-tax field reads the text a reverse put there",
+                    panel_.income.Text());
+            return;
+        }
+        const double typed = *ParseAmount(read);
+        const TSalaryCalc& calc = panel_.calc;
+        if (refusedAfterReading) {
+            const long double lowest = lowestPreTax(typed, calc.FPoint, calc.FSafe);
+            Require(lowest >= BeyondAField,
+                    "a reverse gives up only where the pre-tax field cannot hold the salary",
+                    FormatGeneral(lowest));
+            Require(calc.FIncome == before.FIncome && calc.FTaxableIncome == before.FTaxableIncome &&
+                        calc.FRate == before.FRate && calc.FDeduct == before.FDeduct,
+                    "a reverse that gives up changes nothing", FormatGeneral(lowest));
+            return;
+        }
+        const std::string preTax = FirstWrite(panel_.income);
+        RequireClean(preTax, "pre-tax text found");
+        Require(IsGeneralText(preTax), "the pre-tax text found has the 15-digit form", preTax);
+        CheckShown();
+        CheckComesBack(input.Text(), typed);
     }
 
     // The field that held the amount typed now shows the forward result.
-    void CheckComesBack(const std::string& shown, double typed)
+    void CheckComesBack(const std::string& shown, double typed) const
     {
-        const double found = calc_.FIncome;
+        const TSalaryCalc& calc = panel_.calc;
+        const double found = calc.FIncome;
         const std::string detail = "typed " + FormatGeneral(typed) + ", insurance " +
-                                   FormatGeneral(calc_.FSafe) + ", threshold " + point_ + ", pre-tax " +
-                                   income_.Text() + ", shown " + shown;
+                                   FormatGeneral(calc.FSafe) + ", threshold " + panel_.point + ", pre-tax " +
+                                   panel_.income.Text() + ", shown " + shown;
         if (found < CentsHeldBelow)
             Require(shown == TUtils::FormatAmount(typed), "a reverse comes back to the cent", detail);
         else
-            Require(Near(ValueOf(shown), typed, found + calc_.FSafe, 2),
+            Require(Near(ValueOf(shown), typed, found + calc.FSafe, 2),
                     "a reverse comes back to the amount typed", detail);
+    }
+
+    void CheckShown() const
+    {
+        CheckShown(
+            {panel_.taxableIncome, panel_.rate, panel_.deduct, panel_.tax.Text(), panel_.afterTax.Text()},
+            panel_.lines);
     }
 
     void CheckShown(const TSalaryTexts& t, const std::array<std::string, 3>& lines) const
@@ -124,9 +160,9 @@ private:
         for (const std::string* text : {&t.TaxableIncome, &t.Rate, &t.Deduct, &t.Tax, &t.AfterTax})
             RequireClean(*text, "result");
         Require(IsAmountText(t.AfterTax), "the after-tax salary has two decimals", t.AfterTax);
-        const long double income = ValueOf(income_.Text());
-        const long double safe = ValueOf(safe_.Text());
-        const long double point = ValueOf(point_);
+        const long double income = ValueOf(panel_.income.Text());
+        const long double safe = ValueOf(panel_.safe.Text());
+        const long double point = ValueOf(panel_.point);
         const long double scale = income + safe + point;
 
         // No tax due shows fixed zeros, written with the regional separator.
@@ -137,7 +173,7 @@ private:
             Require(lines[1].empty() && lines[2].empty(), "no tax due has one line", lines[1]);
             const auto n = MatchLine(lines[0], "= {A} － {A} － {G} = {A} (无需缴税) ");
             Require(Near(ValueOf(n[0]), income, scale, 0) && Near(ValueOf(n[1]), safe, scale, 0) &&
-                        n[2] == point_,
+                        n[2] == panel_.point,
                     "line 1 shows the amounts read", lines[0]);
             Require(Near(ValueOf(n[3]), income - safe - point, scale, 1) && ValueOf(n[3]) <= 0,
                     "line 1 finds no taxable income", lines[0]);
@@ -152,7 +188,8 @@ private:
         const auto l2 = MatchLine(lines[1], "= {A} * {G} % － {G} = {A}");
         const auto l3 = MatchLine(lines[2], "= {A} － {G} － {A} = {A}");
         const std::string all = lines[0] + " | " + lines[1] + " | " + lines[2];
-        Require(Near(ValueOf(l1[0]), income, scale, 0) && l1[1] == safe_.Text() && l1[2] == point_,
+        Require(Near(ValueOf(l1[0]), income, scale, 0) && l1[1] == panel_.safe.Text() &&
+                    l1[2] == panel_.point,
                 "line 1 shows the amounts read", all);
         Require(l1[3] == t.TaxableIncome && l2[0] == t.TaxableIncome && l2[1] + " %" == t.Rate &&
                     ValueOf(l2[2]) == ValueOf(t.Deduct) && l2[3] == t.Tax && l3[0] == l1[0] &&
@@ -167,10 +204,7 @@ private:
         Require(Near(ValueOf(t.AfterTax), income - safe - tax, scale, 2), "line 3 adds up", all);
     }
 
-    TSalaryCalc calc_;
-    FuzzField income_, safe_, tax_, afterTax_;
-    FuzzLabel incomeMsg_, safeMsg_, taxMsg_, afterTaxMsg_;
-    std::string point_;
+    test::FakeSalaryPanel panel_;
 };
 
 }  // namespace

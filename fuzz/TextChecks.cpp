@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "UTUtils.h"
+#include "UTaxSteps.h"
 
 namespace quorvane::fuzz {
 namespace {
@@ -166,29 +167,25 @@ bool IsGeneralText(std::string_view text)
 
 bool IsTableRateText(std::string_view text)
 {
-    for (const char* rate : {"3 %", "10 %", "20 %", "25 %", "30 %", "35 %", "45 %"}) {
-        if (text == rate)
+    for (const TTaxRow& row : IncomeSteps) {
+        if (text == TUtils::FormatRate(row.Step.Rate))
             return true;
     }
     return false;
 }
 
+// The rows come from the core's table, which TaxStepsTest holds to the
+// published one; here what matters is that a shown bracket fits its key.
 bool FitsTableRow(std::string_view rateText, double deduct, double key)
 {
-    struct Row {
-        const char* rate;
-        double deduct, lower, upper;
-    };
-    // The monthly table by taxable income, written out here rather than taken
-    // from the core, so that a wrong row in the core cannot agree with itself.
-    static const Row rows[] = {
-        {"3 %", 0, -HUGE_VAL, 1500},      {"10 %", 105, 1500, 4500},    {"20 %", 555, 4500, 9000},
-        {"25 %", 1005, 9000, 35000},      {"30 %", 2755, 35000, 55000}, {"35 %", 5505, 55000, 80000},
-        {"45 %", 13505, 80000, HUGE_VAL},
-    };
-    for (const Row& row : rows) {
-        if (rateText == row.rate)
-            return deduct == row.deduct && key >= row.lower - 0.005 && key <= row.upper + 0.005;
+    double lower = -HUGE_VAL;
+    for (std::size_t row = 0; row < IncomeSteps.size(); ++row) {
+        const bool last = row + 1 == IncomeSteps.size();
+        const double upper = last ? HUGE_VAL : IncomeSteps[row].Bound;
+        const TTaxStep step = IncomeSteps[row].Step;
+        if (rateText == TUtils::FormatRate(step.Rate))
+            return deduct == step.Deduct && key >= lower - 0.005 && key <= upper + 0.005;
+        lower = upper;
     }
     return false;
 }

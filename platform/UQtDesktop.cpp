@@ -58,11 +58,10 @@ private:
 
 void TQtDesktop::OpenUrl(const QString& url)
 {
-    // Nothing the browser or the handler lookup reports may reach the user.
-    try {
-        QDesktopServices::openUrl(QUrl(url));
-    } catch (...) {
-    }
+    // Nothing the browser or the handler lookup reports may reach the user:
+    // Qt reports a failed open by returning false (it throws nothing), and
+    // that answer is dropped.
+    QDesktopServices::openUrl(QUrl(url));
 }
 
 void TQtDesktop::StartWindowMove(QWidget* window)

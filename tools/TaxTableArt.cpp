@@ -4,8 +4,10 @@
 #include "GlyphStamp.h"
 #include "SkinColours.h"
 #include "SkinFonts.h"
+#include "UTaxSteps.h"
 
 #include <QPainter>
+#include <QString>
 
 #include <array>
 
@@ -18,17 +20,49 @@ namespace {
 constexpr std::array<int, 5> RuleX{2, 48, 261, 334, 429};
 constexpr std::array<int, 9> RuleY{2, 29, 55, 82, 109, 135, 162, 189, 215};
 
-using TRow = std::array<const char*, 4>;
-const std::array<TRow, 8> Rows{{
-    {"级数", "应纳税所得额", "税率(%)", "速算扣除数"},
-    {"1", "不超过1500元的", "3", "0"},
-    {"2", "超过1500元至4,500元的部分", "10", "105"},
-    {"3", "超过4,500元至9,000元的部分", "20", "555"},
-    {"4", "超过9,000元至35,000元的部分", "25", "1,005"},
-    {"5", "超过35,000元至55,000元的部分", "30", "2,755"},
-    {"6", "超过55,000元至80,000元的部分", "35", "5,505"},
-    {"7", "超过80,000元的部分", "45", "13,505"},
-}};
+using TRow = std::array<QString, 4>;
+
+// A whole number of yuan with a comma between each group of three digits.
+QString Grouped(double yuan)
+{
+    QString digits = QString::number(static_cast<long long>(yuan));
+    for (int at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char(','));
+    return digits;
+}
+
+// The printed table writes its first bound without the thousands comma that
+// every other figure has.
+QString BoundText(int row)
+{
+    return row == 0 ? QString::number(static_cast<long long>(IncomeSteps[0].Bound))
+                    : Grouped(IncomeSteps[row].Bound);
+}
+
+// The range of taxable income that row `row` (0..6) of the monthly table covers.
+QString RangeText(int row)
+{
+    const int last = static_cast<int>(IncomeSteps.size()) - 1;
+    if (row == 0)
+        return QStringLiteral("不超过%1元的").arg(BoundText(0));
+    if (row == last)
+        return QStringLiteral("超过%1元的部分").arg(BoundText(row - 1));
+    return QStringLiteral("超过%1元至%2元的部分").arg(BoundText(row - 1), BoundText(row));
+}
+
+// The heading and the seven rows of the core's table, as the picture words them.
+std::array<TRow, 8> Rows()
+{
+    std::array<TRow, 8> rows;
+    rows[0] = {QStringLiteral("级数"), QStringLiteral("应纳税所得额"), QStringLiteral("税率(%)"),
+               QStringLiteral("速算扣除数")};
+    for (int row = 0; row < static_cast<int>(IncomeSteps.size()); ++row) {
+        const TTaxStep step = IncomeSteps[row].Step;
+        rows[row + 1] = {QString::number(row + 1), RangeText(row), QString::number(qRound(step.Rate * 100)),
+                         Grouped(step.Deduct)};
+    }
+    return rows;
+}
 
 // The inside of a cell, between its rules.
 QRect Cell(int column, int row)
@@ -54,12 +88,12 @@ void PaintRules(QImage& picture)
 // Centres each text in its cell across; down, all cells of a row share one
 // baseline, placed so that the row's Chinese would be centred: the digits then
 // stand on the same line as the characters beside them.
-void PaintRow(QImage& picture, int row, const QFont& font, const QFont& figures)
+void PaintRow(QImage& picture, const TRow& texts, int row, const QFont& font, const QFont& figures)
 {
     const TGlyphStamp reference(QStringLiteral("超额"), font);
     const int baseline = reference.CentredIn(Cell(0, row)).y() + reference.InkAscent();
     for (int column = 0; column < 4; ++column) {
-        const TGlyphStamp text(QString::fromUtf8(Rows[row][column]), font, figures);
+        const TGlyphStamp text(texts[column], font, figures);
         const QPoint at(text.CentredIn(Cell(column, row)).x(), baseline - text.InkAscent());
         text.Paint(picture, at, Qt::black);
     }
@@ -74,9 +108,10 @@ QImage DrawTaxTable()
     QPainter(&picture).fillRect(Cell(0, 0).united(Cell(3, 0)), skin::TableHeader);
     PaintRules(picture);
 
-    PaintRow(picture, 0, TableHeaderFont(), TableHeaderFont());
-    for (int row = 1; row < int(Rows.size()); ++row)
-        PaintRow(picture, row, TableTextFont(), TableFiguresFont());
+    const std::array<TRow, 8> rows = Rows();
+    PaintRow(picture, rows[0], 0, TableHeaderFont(), TableHeaderFont());
+    for (int row = 1; row < int(rows.size()); ++row)
+        PaintRow(picture, rows[row], row, TableTextFont(), TableFiguresFont());
     return picture;
 }
 

@@ -6,7 +6,6 @@
 #include "UDesktop.h"
 #include "UFieldAdapters.h"
 #include "UFrmGZLayout.h"
-#include "ULocaleSeparator.h"
 #include "UMyImage.h"
 
 #include <QComboBox>
@@ -104,8 +103,6 @@ private:
 TFrmGZ::TFrmGZ(QWidget* owner, TDesktop& desktop)
     : QWidget(owner), ImgListBtn(PanelButtonLooks()), FDesktop(desktop)
 {
-    // The panel is built at start-up, before any amount is read or shown.
-    FollowSystemDecimalSeparator();
     CreateControls();
     ApplyLayout();
     FillPointList();

@@ -50,7 +50,8 @@ QString TitleText()
 }
 QString CopyText()
 {
-    return QStringLiteral("Quorvane v2.0  ") + QString::fromUtf8(ContactText);
+    return QStringLiteral("Quorvane v") + QString::fromLatin1(VersionText) + QStringLiteral("  ") +
+           QString::fromUtf8(ContactText);
 }
 QString HomeText()
 {

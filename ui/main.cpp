@@ -2,8 +2,10 @@
 // Start-up: the application object, the main window with the salary panel in
 // place, and the event loop until the main window closes. Nothing is read
 // from the command line or the environment beyond what Qt takes for itself.
+#include "QuorvaneSettings.h"
 #include "UAccessibility.h"
 #include "UFrmMain.h"
+#include "ULocaleSeparator.h"
 #include "UQtDesktop.h"
 
 #include <QApplication>
@@ -15,9 +17,11 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // Screen readers then announce the picture buttons as buttons they can press.
     quorvane::InstallAccessibleControls();
-    // Wayland desktops find the menu entry and its icon by this name
-    // (QUORVANE_APP_ID comes from packaging/, with the entry it names).
-    QApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
+    // Wayland desktops find the menu entry and its icon by this name.
+    QApplication::setDesktopFileName(QString::fromLatin1(quorvane::ApplicationId));
+    // The decimal separator is the process's one regional setting: taken here,
+    // before any amount is read or shown, and again on every change of locale.
+    quorvane::FollowSystemDecimalSeparator();
 
     quorvane::TQtDesktop desktop;
     // The window runs FormCreate as the last step of its construction, so the

@@ -6,24 +6,20 @@
 
 #include <gtest/gtest.h>
 
-#include "FakeControls.h"
+#include "FakePanels.h"
 
 namespace quorvane {
 namespace {
 
-using test::FakeField;
-using test::FakeLabel;
+using test::FakeBonusPanel;
 
-// Reads the bonus field as Calculate does; returns the field's text afterwards.
-std::string Calculate(TBonusCalc& calc, const std::string& bonusText)
+// Types the bonus and presses Calculate on the panel's own action; returns
+// the bonus field's text afterwards.
+std::string Calculate(FakeBonusPanel& panel, const std::string& bonusText)
 {
-    FakeField field(bonusText);
-    FakeLabel label;
-    int flag = 0;
-    TUtils::ReadAmount(field, label, flag, calc.FIncome, -1);
-    EXPECT_EQ(flag, 0) << bonusText;
-    calc.Calculate();
-    return field.Text();
+    panel.income.SetText(bonusText);
+    EXPECT_TRUE(panel.Actions().Calculate()) << bonusText;
+    return panel.income.Text();
 }
 
 struct ForwardCase {
@@ -38,8 +34,9 @@ class BonusForward : public ::testing::TestWithParam<ForwardCase> {};
 TEST_P(BonusForward, ShowsEveryText)
 {
     const ForwardCase& c = GetParam();
-    TBonusCalc calc;
-    Calculate(calc, c.bonus);
+    FakeBonusPanel panel;
+    const TBonusCalc& calc = panel.calc;
+    Calculate(panel, c.bonus);
     const TBonusTexts texts = calc.ResultTexts();
     EXPECT_EQ(texts.Average, c.texts.Average);
     EXPECT_EQ(texts.Rate, c.texts.Rate);
@@ -90,11 +87,12 @@ class BonusReverse : public ::testing::TestWithParam<ReverseCase> {};
 TEST_P(BonusReverse, ForwardPassGivesBackTheTypedAmount)
 {
     const ReverseCase& c = GetParam();
-    TBonusCalc calc;
+    FakeBonusPanel panel;
+    const TBonusCalc& calc = panel.calc;
     const auto text = calc.Reverse(c.afterTax);
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(*text, c.bonusText);
-    EXPECT_EQ(Calculate(calc, *text), c.bonusShown);
+    EXPECT_EQ(Calculate(panel, *text), c.bonusShown);
     EXPECT_EQ(calc.ResultTexts().Tax, c.tax);
     EXPECT_EQ(calc.ResultTexts().IncomeTaxed, TUtils::FormatAmount(c.afterTax));
 }
@@ -133,10 +131,11 @@ TEST(BonusReverse, EveryAmountAroundTheBoundsComesBack)
     for (double amount : amounts) {
         if (amount < 0)
             continue;
-        TBonusCalc calc;
+        FakeBonusPanel panel;
+        const TBonusCalc& calc = panel.calc;
         const auto text = calc.Reverse(amount);
         ASSERT_TRUE(text.has_value()) << amount;
-        Calculate(calc, *text);
+        Calculate(panel, *text);
         if (calc.ResultTexts().IncomeTaxed != TUtils::FormatAmount(amount) && ++failures < 10)
             ADD_FAILURE() << "typed " << TUtils::FormatAmount(amount) << ", bonus " << *text << ", after tax "
                           << calc.ResultTexts().IncomeTaxed;

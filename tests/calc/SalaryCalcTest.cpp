@@ -4,13 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "FakeControls.h"
+#include "FakePanels.h"
 
 namespace quorvane {
 namespace {
 
-using test::FakeField;
-using test::FakeLabel;
+using test::FakeSalaryPanel;
 
 struct Shown {
     std::string income, safe;  // entry texts after reading
@@ -18,19 +17,19 @@ struct Shown {
     std::array<std::string, 3> lines;
 };
 
-// Reads both fields as Calculate does, then computes and renders.
-Shown Calculate(TSalaryCalc& calc, const std::string& incomeText, const std::string& safeText,
+// Types both fields and presses Calculate on the panel's own action.
+Shown Calculate(FakeSalaryPanel& panel, const std::string& incomeText, const std::string& safeText,
                 const char* point = "3500")
 {
-    FakeField income(incomeText), safe(safeText);
-    FakeLabel label;
-    int flag = 0;
-    TUtils::ReadAmount(income, label, flag, calc.FIncome, -1);
-    TUtils::ReadAmount(safe, label, flag, calc.FSafe, 0);
-    EXPECT_EQ(flag, 0) << incomeText << " / " << safeText;
-    calc.TakePoint(point);
-    calc.Calculate();
-    return {income.Text(), safe.Text(), calc.ResultTexts(), calc.FormulaLines()};
+    panel.income.SetText(incomeText);
+    panel.safe.SetText(safeText);
+    panel.point = point;
+    panel.Actions().Calculate();
+    EXPECT_EQ(panel.incomeMessage.text + panel.safeMessage.text, "") << incomeText << " / " << safeText;
+    return {panel.income.Text(),
+            panel.safe.Text(),
+            {panel.taxableIncome, panel.rate, panel.deduct, panel.tax.Text(), panel.afterTax.Text()},
+            panel.lines};
 }
 
 struct ForwardCase {
@@ -47,8 +46,8 @@ class SalaryForward : public ::testing::TestWithParam<ForwardCase> {};
 TEST_P(SalaryForward, ShowsEveryText)
 {
     const ForwardCase& c = GetParam();
-    TSalaryCalc calc;
-    const Shown shown = Calculate(calc, c.income, c.safe, c.point);
+    FakeSalaryPanel panel;
+    const Shown shown = Calculate(panel, c.income, c.safe, c.point);
     EXPECT_EQ(shown.texts.TaxableIncome, c.texts.TaxableIncome);
     EXPECT_EQ(shown.texts.Rate, c.texts.Rate);
     EXPECT_EQ(shown.texts.Deduct, c.texts.Deduct);
@@ -132,17 +131,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SalaryForward, EntryFieldsShowTheNormalisedTexts)
 {
-    TSalaryCalc calc;
-    const Shown shown = Calculate(calc, "10000.50", "");
+    FakeSalaryPanel panel;
+    const Shown shown = Calculate(panel, "10000.50", "");
     EXPECT_EQ(shown.income, "10000.5");
     EXPECT_EQ(shown.safe, "0");
 }
 
 TEST(SalaryForward, UntaxedBranchKeepsEarlierResultsInTheState)
 {
-    TSalaryCalc calc;
-    Calculate(calc, "10000", "1000");
-    Calculate(calc, "3000", "");
+    FakeSalaryPanel panel;
+    Calculate(panel, "10000", "1000");
+    Calculate(panel, "3000", "");
+    const TSalaryCalc& calc = panel.calc;
     EXPECT_EQ(calc.FRate, 0.2);
     EXPECT_EQ(TUtils::FormatAmount(calc.FTax), "545.00");
     EXPECT_EQ(calc.FTaxableIncome, -500);
@@ -168,7 +168,8 @@ class SalaryReverse : public ::testing::TestWithParam<ReverseCase> {};
 TEST_P(SalaryReverse, FindsThePreTaxSalaryAndTheForwardPassShowsTheAmount)
 {
     const ReverseCase& c = GetParam();
-    TSalaryCalc calc;
+    FakeSalaryPanel panel;
+    TSalaryCalc& calc = panel.calc;
     calc.FSafe = c.safe;
     calc.TakePoint("3500");
     std::optional<std::string> text;
@@ -182,7 +183,7 @@ TEST_P(SalaryReverse, FindsThePreTaxSalaryAndTheForwardPassShowsTheAmount)
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(*text, c.preTaxText);
 
-    const Shown shown = Calculate(calc, *text, FormatGeneral(c.safe));
+    const Shown shown = Calculate(panel, *text, FormatGeneral(c.safe));
     EXPECT_EQ(shown.income, c.preTaxShown);
     EXPECT_EQ(shown.texts.Tax, c.taxShown);
     EXPECT_EQ(shown.texts.AfterTax, c.afterTaxShown);

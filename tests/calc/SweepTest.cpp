@@ -12,19 +12,20 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "FakeControls.h"
+#include "FakePanels.h"
 
 namespace quorvane {
 namespace {
 
-using test::FakeField;
-using test::FakeLabel;
+using test::FakeBonusPanel;
+using test::FakeSalaryPanel;
 using test::SeparatorScope;
 
 bool FullSweep()
@@ -114,43 +115,48 @@ void PrintTo(const SalaryRow& row, std::ostream* out)
 
 class SalarySweep : public ::testing::TestWithParam<SalaryRow> {
 protected:
-    SalaryShown CalculateFrom(TSalaryCalc& calc, const std::string& preTaxText)
+    // A panel with this row's threshold and insurance typed in.
+    std::unique_ptr<FakeSalaryPanel> NewPanel() const
     {
-        FakeField income(preTaxText), safe(Typed(GetParam().safe));
-        FakeLabel label;
-        int flag = 0;
-        TUtils::ReadAmount(income, label, flag, calc.FIncome, -1);
-        TUtils::ReadAmount(safe, label, flag, calc.FSafe, 0);
-        EXPECT_EQ(flag, 0) << "pre-tax " << preTaxText;
-        calc.TakePoint(GetParam().point);
-        calc.Calculate();
-        return {income.Text(), calc.ResultTexts()};
+        auto panel = std::make_unique<FakeSalaryPanel>(GetParam().point);
+        panel->Record(false);
+        panel->safe.SetText(Typed(GetParam().safe));
+        return panel;
+    }
+
+    static SalaryShown ShownBy(const FakeSalaryPanel& panel)
+    {
+        return {panel.income.Text(),
+                {panel.taxableIncome, panel.rate, panel.deduct, panel.tax.Text(), panel.afterTax.Text()}};
     }
 
     SalaryShown Forward(Cents salary)
     {
-        TSalaryCalc calc;
-        return CalculateFrom(calc, Typed(salary));
+        const auto panel = NewPanel();
+        panel->income.SetText(Typed(salary));
+        panel->Actions().Calculate();
+        EXPECT_EQ(panel->incomeMessage.text + panel->safeMessage.text, "") << "pre-tax " << Typed(salary);
+        return ShownBy(*panel);
     }
 
     // Types `shown` into the tax or after-tax field and presses that reverse.
-    // Empty when the field refuses the text the panel itself put there.
+    // Empty when the panel refuses the text it put there itself.
     std::optional<SalaryShown> Reverse(bool fromTax, const std::string& shown)
     {
-        TSalaryCalc calc;
-        FakeField amount(shown), safe(Typed(GetParam().safe));
-        FakeLabel label;
-        int flag = 0;
-        TUtils::ReadAmount(safe, label, flag, calc.FSafe, 0);
-        TUtils::ReadAmount(amount, label, flag, fromTax ? calc.FTax : calc.FAfterTax, -1);
-        if (flag != 0)
-            return std::nullopt;
-        calc.TakePoint(GetParam().point);
-        const std::optional<std::string> preTax =
-            fromTax ? calc.ReverseFromTax() : calc.ReverseFromAfterTax();
-        if (!preTax)
-            return std::nullopt;
-        return CalculateFrom(calc, *preTax);
+        const auto panel = NewPanel();
+        if (fromTax) {
+            panel->tax.SetText(shown);
+            panel->Actions().ReverseFromTax();
+        } else {
+            panel->afterTax.SetText(shown);
+            panel->Actions().ReverseFromAfterTax();
+        }
+        for (const test::FakeLabel* message :
+             {&panel->incomeMessage, &panel->safeMessage, &panel->taxMessage, &panel->afterTaxMessage}) {
+            if (!message->text.empty())
+                return std::nullopt;
+        }
+        return ShownBy(*panel);
     }
 
     // What must hold for one salary, for the tax text and for the after-tax
@@ -236,31 +242,29 @@ struct BonusShown {
     TBonusTexts texts;
 };
 
-BonusShown CalculateBonus(TBonusCalc& calc, const std::string& bonusText)
+BonusShown ShownBy(const FakeBonusPanel& panel)
 {
-    FakeField field(bonusText);
-    FakeLabel label;
-    int flag = 0;
-    TUtils::ReadAmount(field, label, flag, calc.FIncome, -1);
-    EXPECT_EQ(flag, 0) << "bonus " << bonusText;
-    calc.Calculate();
-    return {field.Text(), calc.ResultTexts()};
+    return {panel.income.Text(),
+            {panel.average, panel.rate, panel.deduct, panel.tax.Text(), panel.afterTax.Text()}};
+}
+
+BonusShown CalculateBonus(const std::string& bonusText)
+{
+    FakeBonusPanel panel;
+    panel.Record(false);
+    panel.income.SetText(bonusText);
+    EXPECT_TRUE(panel.Actions().Calculate()) << "bonus " << bonusText;
+    return ShownBy(panel);
 }
 
 std::optional<BonusShown> ReverseBonus(const std::string& afterTaxText)
 {
-    TBonusCalc calc;
-    FakeField field(afterTaxText);
-    FakeLabel label;
-    int flag = 0;
-    double afterTax = 0;
-    TUtils::ReadAmount(field, label, flag, afterTax, -1);
-    if (flag != 0)
+    FakeBonusPanel panel;
+    panel.Record(false);
+    panel.afterTax.SetText(afterTaxText);
+    if (!panel.Actions().Reverse())
         return std::nullopt;
-    const std::optional<std::string> bonus = calc.Reverse(afterTax);
-    if (!bonus)
-        return std::nullopt;
-    return CalculateBonus(calc, *bonus);
+    return ShownBy(panel);
 }
 
 // The after-tax bonus at each bound of the monthly table, from both rows that
@@ -312,8 +316,7 @@ TEST_P(BonusSweep, EveryBonusReversesToTheSmallestShowingItsAfterTaxAmount)
     const std::vector<Cents> bonuses = SweepPoints(bounds);
     Mismatches mismatches;
     for (Cents bonus : bonuses) {
-        TBonusCalc calc;
-        const BonusShown here = CalculateBonus(calc, Typed(bonus));
+        const BonusShown here = CalculateBonus(Typed(bonus));
         const std::string shown = here.texts.IncomeTaxed;
         const std::optional<BonusShown> back = ReverseBonus(shown);
         const std::string story = "bonus " + here.bonus + " leaves " + shown + ": ";

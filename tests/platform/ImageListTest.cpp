@@ -47,15 +47,15 @@ QImage UntouchedBitmap(int width, int height)
 class ImageListTest : public QObject {
     Q_OBJECT
 private slots:
-    void DrawsImageThroughMask_data();
-    void DrawsImageThroughMask();
-    void RefusesIndexOutsideList_data();
-    void RefusesIndexOutsideList();
-    void ShowListImageSwapsPicture_data();
-    void ShowListImageSwapsPicture();
+    void drawsImageThroughMask_data();
+    void drawsImageThroughMask();
+    void refusesIndexOutsideList_data();
+    void refusesIndexOutsideList();
+    void showListImageSwapsPicture_data();
+    void showListImageSwapsPicture();
 };
 
-void ImageListTest::DrawsImageThroughMask_data()
+void ImageListTest::drawsImageThroughMask_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QColor>("colour");          // the colour of the image's cell
@@ -67,7 +67,7 @@ void ImageListTest::DrawsImageThroughMask_data()
     QTest::newRow("image 5 with one pixel masked off") << 5 << CellColour(1, 1) << QList<QPoint>{{1, 0}};
 }
 
-void ImageListTest::DrawsImageThroughMask()
+void ImageListTest::drawsImageThroughMask()
 {
     QFETCH(int, index);
     QFETCH(QColor, colour);
@@ -84,7 +84,7 @@ void ImageListTest::DrawsImageThroughMask()
     }
 }
 
-void ImageListTest::RefusesIndexOutsideList_data()
+void ImageListTest::refusesIndexOutsideList_data()
 {
     QTest::addColumn<int>("index");
     QTest::newRow("minus one") << -1;
@@ -92,7 +92,7 @@ void ImageListTest::RefusesIndexOutsideList_data()
     QTest::newRow("an unused cell of the grid") << 11;
 }
 
-void ImageListTest::RefusesIndexOutsideList()
+void ImageListTest::refusesIndexOutsideList()
 {
     QFETCH(int, index);
     QImage bitmap = UntouchedBitmap(CellWidth, CellHeight);
@@ -100,7 +100,7 @@ void ImageListTest::RefusesIndexOutsideList()
     QCOMPARE(bitmap, UntouchedBitmap(CellWidth, CellHeight));
 }
 
-void ImageListTest::ShowListImageSwapsPicture_data()
+void ImageListTest::showListImageSwapsPicture_data()
 {
     QTest::addColumn<bool>("withList");
     QTest::addColumn<int>("index");
@@ -118,7 +118,7 @@ void ImageListTest::ShowListImageSwapsPicture_data()
     QTest::newRow("no list: empty picture") << false << 0 << QSize() << layout << QColor();
 }
 
-void ImageListTest::ShowListImageSwapsPicture()
+void ImageListTest::showListImageSwapsPicture()
 {
     QFETCH(bool, withList);
     QFETCH(int, index);

@@ -83,17 +83,17 @@ QImage Shown(TImage& image)
 class ImageTest : public QObject {
     Q_OBJECT
 private slots:
-    void PaintsPicture_data();
-    void PaintsPicture();
-    void AutoSizeTakesPictureSize_data();
-    void AutoSizeTakesPictureSize();
-    void MouseEvents_data();
-    void MouseEvents();
-    void ClickHandlerMayRunNestedLoop();
-    void MovesReportedWithoutButton();
+    void paintsPicture_data();
+    void paintsPicture();
+    void autoSizeTakesPictureSize_data();
+    void autoSizeTakesPictureSize();
+    void mouseEvents_data();
+    void mouseEvents();
+    void clickHandlerMayRunNestedLoop();
+    void movesReportedWithoutButton();
 };
 
-void ImageTest::PaintsPicture_data()
+void ImageTest::paintsPicture_data()
 {
     QTest::addColumn<bool>("stretch");
     QTest::addColumn<bool>("center");
@@ -109,7 +109,7 @@ void ImageTest::PaintsPicture_data()
         << false << true << QList<QPoint>{{3, 3}, {6, 6}} << QList<QPoint>{{2, 2}, {7, 7}, {0, 0}};
 }
 
-void ImageTest::PaintsPicture()
+void ImageTest::paintsPicture()
 {
     QFETCH(bool, stretch);
     QFETCH(bool, center);
@@ -131,7 +131,7 @@ void ImageTest::PaintsPicture()
                  qPrintable(QString("pixel %1,%2").arg(p.x()).arg(p.y())));
 }
 
-void ImageTest::AutoSizeTakesPictureSize_data()
+void ImageTest::autoSizeTakesPictureSize_data()
 {
     QTest::addColumn<bool>("autoSizeFirst");  // AutoSize switched on before the picture is set
     QTest::addColumn<bool>("autoSize");
@@ -145,7 +145,7 @@ void ImageTest::AutoSizeTakesPictureSize_data()
     QTest::newRow("without AutoSize the size stays") << true << false << button << QSize(50, 40);
 }
 
-void ImageTest::AutoSizeTakesPictureSize()
+void ImageTest::autoSizeTakesPictureSize()
 {
     QFETCH(bool, autoSizeFirst);
     QFETCH(bool, autoSize);
@@ -162,7 +162,7 @@ void ImageTest::AutoSizeTakesPictureSize()
     QCOMPARE(image.size(), size);
 }
 
-void ImageTest::MouseEvents_data()
+void ImageTest::mouseEvents_data()
 {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<Qt::KeyboardModifiers>("shift");
@@ -196,7 +196,7 @@ void ImageTest::MouseEvents_data()
         << QStringList{"down A left 5,2", "up A left -30,-40"};
 }
 
-void ImageTest::MouseEvents()
+void ImageTest::mouseEvents()
 {
     QFETCH(Qt::MouseButton, button);
     QFETCH(Qt::KeyboardModifiers, shift);
@@ -211,7 +211,7 @@ void ImageTest::MouseEvents()
     QCOMPARE(window.Events, events);
 }
 
-void ImageTest::ClickHandlerMayRunNestedLoop()
+void ImageTest::clickHandlerMayRunNestedLoop()
 {
     // A click handler that opens a modal box runs a nested event loop in which
     // other controls are clicked; the outer click must still end with its
@@ -246,7 +246,7 @@ void ImageTest::ClickHandlerMayRunNestedLoop()
                                          "down A left 5,2", "click A", "up A left 5,2"}));
 }
 
-void ImageTest::MovesReportedWithoutButton()
+void ImageTest::movesReportedWithoutButton()
 {
     // The buttons' hover looks follow the pointer with no button held.
     TTwoImages window;

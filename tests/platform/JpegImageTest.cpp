@@ -52,13 +52,13 @@ QByteArray PngFile()
 class JpegImageTest : public QObject {
     Q_OBJECT
 private slots:
-    void DecodesGoodFiles_data();
-    void DecodesGoodFiles();
-    void RefusesDamagedFiles_data();
-    void RefusesDamagedFiles();
+    void decodesGoodFiles_data();
+    void decodesGoodFiles();
+    void refusesDamagedFiles_data();
+    void refusesDamagedFiles();
 };
 
-void JpegImageTest::DecodesGoodFiles_data()
+void JpegImageTest::decodesGoodFiles_data()
 {
     QTest::addColumn<QByteArray>("jpeg");
     QTest::addColumn<QSize>("size");
@@ -75,7 +75,7 @@ void JpegImageTest::DecodesGoodFiles_data()
         << QSize(16, 16) << QColor(40, 40, 40) << QColor(200, 200, 200);
 }
 
-void JpegImageTest::DecodesGoodFiles()
+void JpegImageTest::decodesGoodFiles()
 {
     QFETCH(QByteArray, jpeg);
     QFETCH(QSize, size);
@@ -92,7 +92,7 @@ void JpegImageTest::DecodesGoodFiles()
     QVERIFY2(Near(image->pixel(size.width() - 3, y), right, tolerance), "right half");
 }
 
-void JpegImageTest::RefusesDamagedFiles_data()
+void JpegImageTest::refusesDamagedFiles_data()
 {
     QTest::addColumn<QByteArray>("jpeg");
 
@@ -105,7 +105,7 @@ void JpegImageTest::RefusesDamagedFiles_data()
     QTest::newRow("cut before the last two bytes") << good.left(good.size() - 2);
 }
 
-void JpegImageTest::RefusesDamagedFiles()
+void JpegImageTest::refusesDamagedFiles()
 {
     QFETCH(QByteArray, jpeg);
     QVERIFY(!DecodeJpeg(jpeg).has_value());

@@ -59,13 +59,13 @@ public:
 class MyImageTest : public QObject {
     Q_OBJECT
 private slots:
-    void OneLeavePerDeparture_data();
-    void OneLeavePerDeparture();
-    void LeaveNotificationsCounted_data();
-    void LeaveNotificationsCounted();
+    void oneLeavePerDeparture_data();
+    void oneLeavePerDeparture();
+    void leaveNotificationsCounted_data();
+    void leaveNotificationsCounted();
 };
 
-void MyImageTest::OneLeavePerDeparture_data()
+void MyImageTest::oneLeavePerDeparture_data()
 {
     QTest::addColumn<QStringList>("steps");  // BtnMini spans x 100..129, BtnClose x 130..159, y 0..29
     QTest::addColumn<QStringList>("leaves");
@@ -87,7 +87,7 @@ void MyImageTest::OneLeavePerDeparture_data()
         << QStringList{"move 145,15", "press 145,15", "move 50,45", "release 145,15"} << QStringList{};
 }
 
-void MyImageTest::OneLeavePerDeparture()
+void MyImageTest::oneLeavePerDeparture()
 {
     QFETCH(QStringList, steps);
     QFETCH(QStringList, leaves);
@@ -100,7 +100,7 @@ void MyImageTest::OneLeavePerDeparture()
     QCOMPARE(window.Leaves, leaves);
 }
 
-void MyImageTest::LeaveNotificationsCounted_data()
+void MyImageTest::leaveNotificationsCounted_data()
 {
     QTest::addColumn<QString>("notifications");  // what the window system tells the control
     QTest::addColumn<int>("leaves");
@@ -112,7 +112,7 @@ void MyImageTest::LeaveNotificationsCounted_data()
     QTest::newRow("a leave before any arrival is not raised") << "leave" << 0;
 }
 
-void MyImageTest::LeaveNotificationsCounted()
+void MyImageTest::leaveNotificationsCounted()
 {
     QFETCH(QString, notifications);
     QFETCH(int, leaves);

@@ -38,15 +38,15 @@ TImageList ButtonList()
 class SkinTest : public QObject {
     Q_OBJECT
 private slots:
-    void PictureDecodesAtItsSize_data();
-    void PictureDecodesAtItsSize();
-    void ListImagesFullyDrawn_data();
-    void ListImagesFullyDrawn();
-    void ListImageLooksLikeInitialPicture_data();
-    void ListImageLooksLikeInitialPicture();
+    void pictureDecodesAtItsSize_data();
+    void pictureDecodesAtItsSize();
+    void listImagesFullyDrawn_data();
+    void listImagesFullyDrawn();
+    void listImageLooksLikeInitialPicture_data();
+    void listImageLooksLikeInitialPicture();
 };
 
-void SkinTest::PictureDecodesAtItsSize_data()
+void SkinTest::pictureDecodesAtItsSize_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
@@ -79,14 +79,14 @@ void SkinTest::PictureDecodesAtItsSize_data()
         QTest::newRow(name) << QString(name) << size;
 }
 
-void SkinTest::PictureDecodesAtItsSize()
+void SkinTest::pictureDecodesAtItsSize()
 {
     QFETCH(QString, name);
     QFETCH(QSize, size);
     QCOMPARE(SkinPicture(name).size(), size);
 }
 
-void SkinTest::ListImagesFullyDrawn_data()
+void SkinTest::listImagesFullyDrawn_data()
 {
     QTest::addColumn<bool>("buttons");  // ImgListBtn, else ImgListTop
     QTest::addColumn<int>("index");
@@ -97,7 +97,7 @@ void SkinTest::ListImagesFullyDrawn_data()
         QTest::addRow("ImgListBtn image %d", i) << true << i;
 }
 
-void SkinTest::ListImagesFullyDrawn()
+void SkinTest::listImagesFullyDrawn()
 {
     QFETCH(bool, buttons);
     QFETCH(int, index);
@@ -113,7 +113,7 @@ void SkinTest::ListImagesFullyDrawn()
                      qPrintable(QString("pixel %1,%2 not drawn").arg(x).arg(y)));
 }
 
-void SkinTest::ListImageLooksLikeInitialPicture_data()
+void SkinTest::listImageLooksLikeInitialPicture_data()
 {
     QTest::addColumn<bool>("buttons");
     QTest::addColumn<int>("index");
@@ -126,7 +126,7 @@ void SkinTest::ListImageLooksLikeInitialPicture_data()
     QTest::newRow("reverse buttons: image 4 of ImgListBtn") << true << 4 << "reverse.jpg";
 }
 
-void SkinTest::ListImageLooksLikeInitialPicture()
+void SkinTest::listImageLooksLikeInitialPicture()
 {
     QFETCH(bool, buttons);
     QFETCH(int, index);
