@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UBonusZones.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -42,16 +44,46 @@ TCents LastOfRow(TRow row)
     return row == LastRow ? MaxBonusCents : AnnualBound(row);
 }
 
+// What the last bonus of each row leaves, found once.
+TCents RowTop(TRow row)
+{
+    static const std::array<TCents, IncomeSteps.size()> tops = [] {
+        std::array<TCents, IncomeSteps.size()> found{};
+        for (TRow r = 0; r <= LastRow; ++r)
+            found[r] = TBonusZones::AfterTaxCents(LastOfRow(r));
+        return found;
+    }();
+    return tops[row];
+}
+
+// How far from the straight line the search looks first, in cents.
+constexpr TCents NearTheLine = 4;
+
 // Inside one row the after-tax amount is bonus × (1 − rate) + deduction, and
 // a cent more of bonus adds at least 0.55 cent before rounding, far above the
 // doubles' noise: so it never falls. That makes a binary search exact where a
-// scan over millions of cents would be too slow. Nothing when even the row's
-// last bonus stays below `afterTax`.
+// scan over millions of cents would be too slow; it starts a few cents around
+// where that line reaches `afterTax`, which the panel's reverse asks for on
+// every click. Nothing when even the row's last bonus stays below `afterTax`.
 std::optional<TCents> FirstReaching(TRow row, TCents afterTax)
 {
     TCents low = FirstOfRow(row), high = LastOfRow(row);
-    if (TBonusZones::AfterTaxCents(high) < afterTax)
+    if (RowTop(row) < afterTax)
         return std::nullopt;
+    const TTaxStep step = IncomeSteps[row].Step;
+    const double onLine = (static_cast<double>(afterTax) - step.Deduct * 100) / (1 - step.Rate);
+    if (std::isfinite(onLine) && std::abs(onLine) < static_cast<double>(MaxBonusCents)) {
+        const TCents guess = std::llround(onLine);
+        const TCents from = std::clamp(guess - NearTheLine, low, high);
+        const TCents to = std::clamp(guess + NearTheLine, low, high);
+        // The first bonus reaching afterTax lies in [from, to] when the bonus
+        // before `from` stays below it and `to` reaches it.
+        if ((from == low || TBonusZones::AfterTaxCents(from - 1) < afterTax) &&
+            TBonusZones::AfterTaxCents(to) >= afterTax) {
+            low = from;
+            high = to;
+        }
+    }
     while (low < high) {
         const TCents middle = low + (high - low) / 2;
         if (TBonusZones::AfterTaxCents(middle) >= afterTax)
