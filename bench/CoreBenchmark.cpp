@@ -97,6 +97,20 @@ void BM_BonusReverse(benchmark::State& state)
 }
 BENCHMARK(BM_BonusReverse);
 
+// The panel's whole Reverse, with the search for every bonus that leaves the
+// amount: 17460 has two (18000 and 19283.33), 400000 one.
+void BM_BonusReverseAction(benchmark::State& state)
+{
+    const std::string afterTax = state.range(0) == 0 ? "17460" : "400000";
+    for (auto _ : state) {
+        FakeBonusPanel panel;
+        panel.Record(false);
+        panel.afterTax.SetText(afterTax);
+        benchmark::DoNotOptimize(panel.Actions().Reverse());
+    }
+}
+BENCHMARK(BM_BonusReverseAction)->Arg(0)->Arg(1);
+
 }  // namespace
 }  // namespace quorvane
 

@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "UBonusWarning.h"
+
 namespace quorvane {
 
 namespace {
@@ -21,10 +23,16 @@ void TBonusActions::ClearResults()
     FFields.IncomeMessage.SetText("");
     FFields.AfterTaxMessage.SetText("");
     FView.ShowFormula({"", ""});
+    FView.ShowWarning("");
     FView.ShowResultLabels(ZeroAmountText(), ZeroRateText(), ZeroAmountText());
 }
 
 bool TBonusActions::Calculate()
+{
+    return CalculateFor(false);
+}
+
+bool TBonusActions::CalculateFor(bool afterReverse)
 {
     ClearResults();
     int errorFlag = 0;
@@ -35,6 +43,7 @@ bool TBonusActions::Calculate()
     FCalc.Calculate();
     ShowResults();
     FView.ShowFormula(FCalc.FormulaLines());
+    FView.ShowWarning(TBonusWarning::Line(FCalc.FIncome, afterReverse));
     // The next bonus is typed straight over this one.
     FFields.Income.SelectAll();
     FFields.Income.SetFocus();
@@ -69,7 +78,7 @@ bool TBonusActions::Reverse()
     }
     // The bonus goes through Calculate exactly like a typed one.
     FFields.Income.SetText(*bonus);
-    return Calculate();
+    return CalculateFor(true);
 }
 
 void TBonusActions::ShowResults()

@@ -31,6 +31,8 @@ public:
                                   const std::string& deduct) = 0;
     // lblCalc1 and lblCalc2, in this order; an empty text blanks a line.
     virtual void ShowFormula(const std::array<std::string, 2>& lines) = 0;
+    // lblWarn, the one-line dead-zone warning; an empty text blanks it.
+    virtual void ShowWarning(const std::string& line) = 0;
 };
 
 class TBonusActions {
@@ -38,14 +40,16 @@ public:
     // All three must outlive the actions.
     TBonusActions(TBonusCalc& calc, TBonusFields fields, TBonusView& view);
 
-    // Messages, then lines, then the labels at ZeroAmountText / ZeroRateText:
-    //   messages "", lines {"", ""}, labels "0.00", "0.00%", "0.00" ("0,00" ... with a comma).
+    // Messages, then lines and warning, then the labels at ZeroAmountText / ZeroRateText:
+    //   messages "", lines {"", ""}, warning "", labels "0.00", "0.00%", "0.00" ("0,00" ... with a comma).
     void ClearResults();
 
     // Calculate: clear; read Income (required); stop at a failed reading, which
     // leaves the state as it was; calculate; the three labels, Tax, AfterTax,
-    // the lines; Income selected and focused. True when Income was read.
-    //   "24000" -> "2000.00", "10 %", "105.00", Tax "2295.00", AfterTax "21705.00".
+    // the lines, the warning of TBonusWarning; Income selected and focused.
+    // True when Income was read.
+    //   "24000" -> "2000.00", "10 %", "105.00", Tax "2295.00", AfterTax "21705.00", no warning.
+    //   "18000.01" -> warning "注意：奖金处于无效区间（18000.00 至 19283.33 之间），..."
     bool Calculate();
 
     // Reset: Income, Tax, AfterTax cleared, ClearResults, Income focused.
@@ -56,10 +60,13 @@ public:
     // (required); the bonus found goes into Income and Calculate runs. A bonus
     // the bonus field could not hold is refused like an unreadable amount:
     // AfterTax gets back its text as typed, the message, selection and focus.
+    // Its warning also names the other bonuses that leave the same amount.
     //   AfterTax "20000" -> Income "22105.56", AfterTax "20000.00".
+    //   AfterTax "17460" -> Income "18000", warning "税前 19283.33 元也得到同样的税后收入，..."
     bool Reverse();
 
 private:
+    bool CalculateFor(bool afterReverse);
     void ShowResults();
 
     TBonusCalc& FCalc;

@@ -2,7 +2,9 @@
 # Installs the build under STAGE with the prefix the Debian package uses and
 # checks what a desktop looks for there: the program, the menu entry, the
 # AppStream component and each icon at the size its folder promises.
-#   cmake -D BUILD_DIR=... -D STAGE=... -D APP_ID=... -D EXECUTABLE=...
+# The curve plug-in (CURVE_PLUGIN, a path under the prefix) must sit where the
+# program looks for it relative to its own folder.
+#   cmake -D BUILD_DIR=... -D STAGE=... -D APP_ID=... -D EXECUTABLE=... -D CURVE_PLUGIN=...
 #         -D "ICON_SIZES=16;24;..." -D APPSTREAMCLI=... -P CheckInstallTree.cmake
 file(REMOVE_RECURSE "${STAGE}")
 set(ENV{DESTDIR} "${STAGE}")
@@ -19,6 +21,7 @@ set(root "${STAGE}/usr")
 set(problems "")
 foreach(file
     bin/${EXECUTABLE}
+    ${CURVE_PLUGIN}
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
     share/man/man1/${EXECUTABLE}.1.gz)

@@ -18,6 +18,8 @@ run_packages=(
   # build
   g++ make cmake pkg-config
   qt6-base-dev libjpeg62-turbo-dev
+  # the curve plug-in: Qt Charts, whose CMake package needs Qt OpenGL's
+  qt6-charts-dev libqt6opengl6-dev
   # fonts for the skin and the windows: a Song face, a Kai face standing in
   # for FangSong, and a sans-serif face standing in for MS Sans Serif
   fontconfig fonts-arphic-gbsn00lp fonts-arphic-gkai00mp fonts-liberation2

@@ -51,6 +51,9 @@ const std::vector<TAccessibleText> BonusTexts = {
     {"LblMsg_2",           Nothing(),                   FromCaption("StaticText12")},
     {"lblCalc1",           Nothing(),                   FromCaption("StaticText6")},
     {"lblCalc2",           Nothing(),                   FromCaption("StaticText7")},
+    {"LblCurve",           Nothing(),                   OwnText("打开年终奖税后曲线窗口")},
+    // Read by its text, like the result lines; empty when there is nothing to say.
+    {"lblWarn",            Nothing(),                   OwnText("无效区间提示")},
 };
 
 QLabel* FindCaption(QWidget* panel, const TSpokenText& spoken) {

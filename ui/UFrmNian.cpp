@@ -2,11 +2,14 @@
 #include "UFrmNian.h"
 
 #include "UAccessibleTexts.h"
+#include "UCurveLoader.h"
 #include "UFieldAdapters.h"
 #include "UFrmNianLayout.h"
 #include "UKeyBindings.h"
 #include "UResultCopy.h"
+#include "ULabel.h"
 #include "UMyImage.h"
+#include "UAccessibility.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -52,6 +55,7 @@ public:
         ShowText(FPanel.lblCalc1, lines[0]);
         ShowText(FPanel.lblCalc2, lines[1]);
     }
+    void ShowWarning(const std::string& line) override { ShowText(FPanel.lblWarn, line); }
 
     TEditField Income, Tax, AfterTax;
     TLabelMessage IncomeMessage, AfterTaxMessage;
@@ -107,6 +111,12 @@ void TFrmNian::CreateControls()
     StaticText7 = NewLabel(this, "StaticText7");
     lblCalc2 = NewLabel(this, "lblCalc2");
     StaticText4 = NewLabel(this, "StaticText4");
+    LblCurve = NewControl<TLabel>(this, "LblCurve");
+    LblCurve->setTextFormat(Qt::PlainText);
+    LblCurve->setCursor(Qt::PointingHandCursor);
+    // Screen readers offer the curve as a link to press.
+    MarkAsLink(LblCurve);
+    lblWarn = NewLabel(this, "lblWarn");
 }
 
 void TFrmNian::ApplyLayout()
@@ -125,6 +135,7 @@ void TFrmNian::ConnectHandlers()
     connect(BtnAnti, &TImage::OnClick, this, &TFrmNian::BtnAntiClick);
     connect(BtnAnti, &TImage::OnMouseDown, this, &TFrmNian::BtnAntiMouseDown);
     connect(BtnAnti, &TImage::OnMouseUp, this, &TFrmNian::BtnAntiMouseUp);
+    connect(LblCurve, &TLabel::OnClick, this, &TFrmNian::LblCurveClick);
     // txtTax only receives results and has no key handler.
     txtIncome->installEventFilter(this);
     TxtIncomeTaxed->installEventFilter(this);
@@ -165,19 +176,49 @@ void TFrmNian::ShowFormula()
 // Calculate.
 void TFrmNian::BtnCalcClick(QObject*)
 {
-    FActions->Calculate();
+    const bool calculated = FActions->Calculate();
+    FollowInCurve(calculated ? std::optional<double>(FIncome) : std::nullopt);
 }
 
 // Reset.
 void TFrmNian::BtnResetClick(QObject*)
 {
     FActions->Reset();
+    FollowInCurve(std::nullopt);
 }
 
 // Reverse; unlike the other two it clears nothing before reading.
 void TFrmNian::BtnAntiClick(QObject*)
 {
-    FActions->Reverse();
+    // A refused after-tax amount leaves the results, and the curve, as they were.
+    if (FActions->Reverse())
+        FollowInCurve(FIncome);
+}
+
+void TFrmNian::LblCurveClick(QObject*)
+{
+    if (FCurveWindow == nullptr) {
+        QString error;
+        TCurvePlugin* plugin = LoadCurvePlugin(&error);
+        if (plugin == nullptr) {
+            SetSizedText(lblWarn, QStringLiteral("无法打开税后曲线：找不到绘图模块 quorvane_curve"));
+            qWarning("quorvane: no curve plug-in: %s", qPrintable(error));
+            return;
+        }
+        // A window of its own that closes with the main window.
+        FCurveWindow = plugin->CreateCurveWindow(&FCurveModel, window());
+    }
+    FCurveWindow->Refresh();
+    FCurveWindow->show();
+    FCurveWindow->raise();
+    FCurveWindow->activateWindow();
+}
+
+void TFrmNian::FollowInCurve(std::optional<double> bonus)
+{
+    FCurveModel.SetBonus(bonus);
+    if (FCurveWindow != nullptr && FCurveWindow->isVisible())
+        FCurveWindow->Refresh();
 }
 
 void TFrmNian::txtIncomeKeyDown(QObject* sender, int key, Qt::KeyboardModifiers)

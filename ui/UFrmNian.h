@@ -6,6 +6,7 @@
 
 #include "UBonusActions.h"
 #include "UBonusCalc.h"
+#include "UBonusCurveModel.h"
 #include "UImageList.h"
 
 #include <QWidget>
@@ -18,6 +19,8 @@ class QLineEdit;
 namespace quorvane {
 
 class TImage;
+class TLabel;
+class TCurveWindow;
 
 // The calculation state (FIncome ... FIncomeTaxed) and its arithmetic are
 // inherited, so the panel's fields are the calculator's fields.
@@ -35,6 +38,9 @@ public:
     void BtnAntiClick(QObject* sender);
     void txtIncomeKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift);
     void TxtIncomeTaxedKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift);
+    // Opens the after-tax curve (loading its plug-in the first time) or
+    // brings it to the front; also on its key (Ctrl+G) anywhere in the panel.
+    void LblCurveClick(QObject* sender);
     void BtnCalcMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
     void BtnCalcMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
     void BtnResetMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
@@ -57,6 +63,9 @@ private:
     void CreateControls();
     void ApplyLayout();
     void ConnectHandlers();
+    // The curve window, if open, shows the bonus of the panel's result, or
+    // the empty range when the panel shows none.
+    void FollowInCurve(std::optional<double> bonus);
 
     // The controls of the layout; Qt's parent chain owns them.
     TImage* BtnCalc = nullptr;
@@ -82,12 +91,17 @@ private:
     QLabel* StaticText7 = nullptr;
     QLabel* lblCalc2 = nullptr;
     QLabel* StaticText4 = nullptr;
+    TLabel* LblCurve = nullptr;
+    QLabel* lblWarn = nullptr;
     TImageList ImgListBtn;
 
     // The controls as the actions see them, and the actions.
     class TControls;
     std::unique_ptr<TControls> FControls;
     std::unique_ptr<TBonusActions> FActions;
+
+    TBonusCurveModel FCurveModel;
+    TCurveWindow* FCurveWindow = nullptr;  // made on first use, owned by the main window
 };
 
 }  // namespace quorvane

@@ -57,6 +57,11 @@ const std::vector<TLayoutText> TextControls = {
      "应纳税额 = 年终奖金 \u00D7 适用税率 - 速算扣除数 "},
     {"lblCalc2",        467, 338, 20,  19, S::ToText, F::D, C::Blue,        Left,  nullptr},
     {"StaticText4",     15,  10,  106, 20, S::ToText, F::E, C::Maroon,      Left,  "年终奖计算器"},
+    // Below the formulas: the link to the after-tax curve. Below the Reverse
+    // button, in the messages' font, the one-line dead-zone warning: the host
+    // shows the panel's top 425 rows only.
+    {"LblCurve",        467, 376, 64,  19, S::ToText, F::D, C::Blue,        Left,  "税后曲线"},
+    {"lblWarn",         30,  407, 12,  17, S::ToText, F::C, C::Red,         Left,  nullptr},
 };
 
 const std::vector<const char*> TabOrder = {"txtIncome", "txtTax", "TxtIncomeTaxed"};

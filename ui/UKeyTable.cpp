@@ -28,6 +28,7 @@ const std::vector<TKeyAction> Keys = {
     {"FrmNian", "BtnCalc",         "Ctrl+Return",   "计算",             "bonus: calculate (Enter in the bonus field too)"},
     {"FrmNian", "BtnReset",        "Esc",           "重置",             "bonus: reset every field and result"},
     {"FrmNian", "BtnAnti",         "Alt+R",         "由税后收入反算",   "bonus: find the pre-tax bonus from the after-tax amount"},
+    {"FrmNian", "LblCurve",        "Ctrl+G",        "税后曲线",         "bonus: show the after-tax bonus against the bonus, dead zones shaded"},
     {"FrmNian", "FrmNian",         "Ctrl+Shift+C",  "复制结果",         "bonus: copy the whole result as text"},
 };
 

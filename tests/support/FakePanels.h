@@ -71,6 +71,7 @@ public:
         deduct = deductText;
     }
     void ShowFormula(const std::array<std::string, 2>& shown) override { lines = shown; }
+    void ShowWarning(const std::string& line) override { warning = line; }
 
     void Record(bool on)
     {
@@ -83,6 +84,7 @@ public:
     FakeLabel incomeMessage, afterTaxMessage;
     std::string average, rate, deduct;
     std::array<std::string, 2> lines;
+    std::string warning;
 
 private:
     TBonusActions actions_{calc, {income, incomeMessage, tax, afterTax, afterTaxMessage}, *this};

@@ -9,6 +9,7 @@
 #include "USkin.h"
 #include "UTUtils.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -95,6 +96,10 @@ private slots:
     void buttonsShowPressedLooks();
     void taxFieldIsNeverRead();
     void resetTextsFollowTheCommaSeparator();
+    void warningLineNamesTheDeadZone_data();
+    void warningLineNamesTheDeadZone();
+    void warningLineGoesWithResetAndRefusedBonus();
+    void warningLineFitsOnOneLineInRed();
 };
 
 void FrmNianTest::initTestCase()
@@ -112,7 +117,7 @@ void FrmNianTest::newPanelShowsZeroResultsWithFocusInBonusField()
     QCOMPARE(texts["LblAverage"], QStringLiteral("0.00"));
     QCOMPARE(texts["LblRate"], QStringLiteral("0.00%"));
     QCOMPARE(texts["LblDeduct"], QStringLiteral("0.00"));
-    for (const char* blank : {"LblMsg_1", "LblMsg_2", "lblCalc1", "lblCalc2"})
+    for (const char* blank : {"LblMsg_1", "LblMsg_2", "lblCalc1", "lblCalc2", "lblWarn"})
         QCOMPARE(texts[blank], QString());
     QCOMPARE(ui.FocusName(), QStringLiteral("txtIncome"));
     QCOMPARE(ui.Panel->FIncome, 0.0);
@@ -487,6 +492,124 @@ void FrmNianTest::resetTextsFollowTheCommaSeparator()
     QCOMPARE(texts["LblAverage"], QStringLiteral("0,00"));
     QCOMPARE(texts["LblRate"], QStringLiteral("0,00%"));
     QCOMPARE(texts["LblDeduct"], QStringLiteral("0,00"));
+}
+
+// The warning after each way a user gets a result: forward and reverse, with
+// the full stop and with a comma. Amounts worked by hand: 18000.01 leaves
+// 18000.01 − (1800.001 − 105) = 16305.01, 1154.99 below 18000's 17460.00;
+// 19283.33 × 90 % + 105 = 17459.997 shows 17460.00 too.
+void FrmNianTest::warningLineNamesTheDeadZone_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("field");  // the field typed into, then Enter
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("warning");
+    const QString zone18000 = QStringLiteral(
+        "注意：奖金处于无效区间（18000.00 至 19283.33 之间），发 18000.00 元时税后反而多 1154.99 元");
+    const QString other19283 =
+        QStringLiteral("税前 19283.33 元也得到同样的税后收入，但多发的部分全部用于缴税");
+    QTest::newRow("first cent of a zone") << "."
+                                          << "txtIncome"
+                                          << "18000.01" << zone18000;
+    QTest::newRow("last cent of a zone")
+        << "."
+        << "txtIncome"
+        << "19283.32"
+        << QStringLiteral(
+               "注意：奖金处于无效区间（18000.00 至 19283.33 之间），发 18000.00 元时税后反而多 0.01 元");
+    QTest::newRow("the bound itself") << "."
+                                      << "txtIncome"
+                                      << "18000" << QString();
+    QTest::newRow("the zone's end") << "."
+                                    << "txtIncome"
+                                    << "19283.33" << QString();
+    QTest::newRow("no zone near") << "."
+                                  << "txtIncome"
+                                  << "24000" << QString();
+    QTest::newRow("reverse with two answers") << "."
+                                              << "TxtIncomeTaxed"
+                                              << "17460" << other19283;
+    QTest::newRow("reverse with one answer") << "."
+                                             << "TxtIncomeTaxed"
+                                             << "20000" << QString();
+    QTest::newRow("comma, forward") << ","
+                                    << "txtIncome"
+                                    << "18000,01"
+                                    << QString(zone18000).replace(QLatin1Char('.'), QLatin1Char(','));
+    QTest::newRow("comma, reverse") << ","
+                                    << "TxtIncomeTaxed"
+                                    << "17460"
+                                    << QString(other19283).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+void FrmNianTest::warningLineNamesTheDeadZone()
+{
+    QFETCH(QString, separator);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, warning);
+    SetDecimalSeparator(separator.toStdString());
+    TPanelUnderTest ui;
+    ui.Type(qPrintable(field), typed);
+    ui.Enter(qPrintable(field));
+    const QString shown = ui.Text("lblWarn");
+    SetDecimalSeparator(".");
+    QCOMPARE(shown, warning);
+    // Read out like the other result lines: by the text it shows.
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(ui.Find<QLabel>("lblWarn"));
+    QVERIFY(spoken != nullptr);
+    QCOMPARE(spoken->text(QAccessible::Name), warning);
+}
+
+// Every handler that clears the explanation lines clears the warning; a
+// refused after-tax amount leaves both standing, as it leaves every result.
+void FrmNianTest::warningLineGoesWithResetAndRefusedBonus()
+{
+    TPanelUnderTest ui;
+    const auto warnAgain = [&ui] {
+        ui.Type("txtIncome", QStringLiteral("18000.01"));
+        ui.Enter("txtIncome");
+        QVERIFY(!ui.Text("lblWarn").isEmpty());
+    };
+    warnAgain();
+    ui.Click("BtnReset");
+    QCOMPARE(ui.Text("lblWarn"), QString());
+    warnAgain();
+    ui.Type("txtIncome", QStringLiteral("abc"));
+    ui.Enter("txtIncome");
+    QCOMPARE(ui.Text("LblMsg_1"), Message);
+    QCOMPARE(ui.Text("lblWarn"), QString());
+    warnAgain();
+    ui.Type("TxtIncomeTaxed", QString());
+    ui.Enter("TxtIncomeTaxed");
+    QCOMPARE(ui.Text("LblMsg_2"), Message);
+    QVERIFY(!ui.Text("lblWarn").isEmpty());
+    QVERIFY(!ui.Text("lblCalc1").isEmpty());
+    ui.Type("txtIncome", QStringLiteral("24000"));
+    ui.Enter("txtIncome");
+    QCOMPARE(ui.Text("lblWarn"), QString());
+}
+
+// The longest warning, with the widest figures of the top zone, stays inside
+// the host's 913 × 425 on one line, clear of the controls, in the panel's red.
+void FrmNianTest::warningLineFitsOnOneLineInRed()
+{
+    TPanelUnderTest ui;
+    ui.Type("txtIncome", QStringLiteral("960000.01"));
+    ui.Enter("txtIncome");
+    const QLabel* warning = ui.Find<QLabel>("lblWarn");
+    QVERIFY(ui.Text("lblWarn").contains(QStringLiteral("1120000.00")));
+    QVERIFY(ui.SizedToText("lblWarn"));
+    const QRect place = warning->geometry();
+    QVERIFY2(ui.Host->rect().contains(place), qPrintable(QStringLiteral("%1 x %2 at %3, %4")
+                                                             .arg(place.width())
+                                                             .arg(place.height())
+                                                             .arg(place.x())
+                                                             .arg(place.y())));
+    QVERIFY(place.height() < 2 * warning->fontMetrics().height());
+    for (const char* other : {"TxtIncomeTaxed", "BtnAnti", "LblMsg_2", "StaticText12", "LblCurve"})
+        QVERIFY2(!place.intersects(ui.Panel->findChild<QWidget*>(QLatin1String(other))->geometry()), other);
+    QCOMPARE(warning->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0x00));
 }
 
 #include "FrmNianTest.moc"

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "salarycalc" and "bonuscalc" modes: the main window after a calculation,
-// typed into its panel and started with Enter as a user starts it. They make
-// the pictures of the README.
+// typed into its panel and started with Enter as a user starts it; "curve":
+// the after-tax curve window opened from the bonus panel after such a
+// calculation ("-" for none). They make the pictures of the README.
 #include "SnapshotModes.h"
 #include "UDesktop.h"
 #include "UFrmGZ.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTextStream>
 
 namespace quorvane::snapshot {
 namespace {
@@ -72,6 +74,27 @@ std::optional<QImage> RenderBonusCalculation(const QStringList& arguments, QText
     bonus->setText(arguments[0]);
     PressEnter(bonus);
     return Shot(window);
+}
+
+std::optional<QImage> RenderBonusCurve(const QStringList& arguments, QTextStream& error)
+{
+    TQuietDesktop desktop;
+    TFrmMain window(desktop);
+    window.show();
+    window.BtnNianClick(&window);
+    if (arguments[0] != QLatin1String("-")) {
+        QLineEdit* bonus = Field(FrmNian, "txtIncome");
+        bonus->setText(arguments[0]);
+        PressEnter(bonus);
+    }
+    FrmNian->LblCurveClick(FrmNian);
+    auto* curve = window.findChild<QWidget*>(QStringLiteral("FrmCurve"));
+    if (curve == nullptr) {
+        error << "the curve window did not open (is quorvane_curve built?)\n";
+        return std::nullopt;
+    }
+    QApplication::processEvents();
+    return curve->grab().toImage();
 }
 
 }  // namespace quorvane::snapshot

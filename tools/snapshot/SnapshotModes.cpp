@@ -13,6 +13,7 @@ const std::vector<TSnapshotMode>& SnapshotModes()
         {"window", "salary|bonus", 1, RenderWindow},
         {"salarycalc", "<pre-tax> <insurance>", 2, RenderSalaryCalculation},
         {"bonuscalc", "<bonus>", 1, RenderBonusCalculation},
+        {"curve", "<bonus>|-", 1, RenderBonusCurve},
     };
     return modes;
 }

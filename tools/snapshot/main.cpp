@@ -5,6 +5,7 @@
 //   quorvane_snapshot imagelist imglist_top.bmp imglist_top_mask.bmp 30 30 4 top.png
 //   quorvane_snapshot window salary main.png
 //   quorvane_snapshot salarycalc 10000 1000 salary.png
+//   quorvane_snapshot curve 19000 curve.png
 // QUORVANE_SNAPSHOT_PALETTE=dark draws under a dark desktop palette, and
 // QT_SCALE_FACTOR=2 on a screen of device pixel ratio 2.
 #include "SnapshotModes.h"

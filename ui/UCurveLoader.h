@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Finds and loads the curve plug-in the first time the curve is opened, so
+// that the charts library is read from disk only by someone who asks for it.
+#pragma once
+
+#include <QStringList>
+
+namespace quorvane {
+
+class TCurvePlugin;
+
+// Where the plug-in is looked for, in order: lib/<multiarch>/quorvane beside the program's
+// folder (an installation, and the program in the build tree), then the build
+// tree's own lib/<multiarch>/quorvane (tests and tools that run from other folders).
+QStringList CurvePluginPaths();
+
+// The plug-in, loaded on the first call and kept for the rest of the run;
+// nullptr when none of the paths holds one that loads, with the loader's
+// reason in `error`.
+TCurvePlugin* LoadCurvePlugin(QString* error = nullptr);
+
+}  // namespace quorvane
