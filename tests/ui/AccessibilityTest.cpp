@@ -3,6 +3,7 @@
 // buttons or graphics, the press action of a picture button, and the names and
 // descriptions the panels' tables give their controls. Expected words are the
 // captions and button texts the user sees.
+#include "OffscreenPlatform.h"
 #include "RecordingDesktop.h"
 #include "UAccessibility.h"
 #include "UAccessibleTexts.h"
@@ -23,14 +24,6 @@
 using namespace quorvane;
 
 namespace {
-
-// Never the machine's display, also when the suite is run by hand.
-void UseOffscreenPlatform()
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-Q_CONSTRUCTOR_FUNCTION(UseOffscreenPlatform)
 
 QAccessibleInterface* Accessible(QObject* object)
 {

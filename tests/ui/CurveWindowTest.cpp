@@ -3,6 +3,7 @@
 // as a user opens it: the charts library stays out of the process until then;
 // the window draws the panel's bonus, follows its calculations, closes on Esc,
 // reads out the pointer, and looks like its golden picture.
+#include "OffscreenPlatform.h"
 #include "RecordingDesktop.h"
 #include "UFrmMain.h"
 #include "UFrmNian.h"
@@ -21,13 +22,6 @@
 using namespace quorvane;
 
 namespace {
-
-void UseOffscreenPlatform()
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-Q_CONSTRUCTOR_FUNCTION(UseOffscreenPlatform)
 
 // Whether the charts library is mapped into this process.
 bool ChartsLoaded()

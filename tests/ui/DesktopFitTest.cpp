@@ -5,6 +5,7 @@
 // leaves the window following the pointer, and the skin's dense pictures
 // decoded only for a dense screen. Registered at device pixel ratio 1 and,
 // through QT_SCALE_FACTOR, at 2 and 1.5.
+#include "PanelGolden.h"
 #include "RecordingDesktop.h"
 #include "UFrmGZ.h"
 #include "UFrmMain.h"
@@ -32,15 +33,10 @@ using namespace quorvane;
 namespace {
 
 // What a dark desktop theme hands every program: light text on dark grey,
-// dark fields, a blue selection.
+// dark fields, a blue selection (the golden pictures' dark palette).
 QPalette DarkPalette()
 {
-    QPalette dark(QColor(0xFF, 0xFF, 0xFF), QColor(0x42, 0x42, 0x45));
-    dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
-    dark.setColor(QPalette::Text, QColor(0xD3, 0xD3, 0xD3));
-    dark.setColor(QPalette::Highlight, QColor(0x12, 0x60, 0x8A));
-    dark.setColor(QPalette::HighlightedText, QColor(0xFF, 0xFF, 0xFF));
-    return dark;
+    return *test::PaletteNamed(QStringLiteral("dark"));
 }
 
 // The application's palette for one test, restored afterwards.

@@ -2,6 +2,7 @@
 // The year-end bonus panel, driven as a user drives it: keys typed into its
 // fields, Enter, and mouse presses on its picture buttons through the window.
 // Expected texts are worked out by hand from the tax table.
+#include "OffscreenPlatform.h"
 #include "FakePanels.h"
 #include "PanelDriver.h"
 #include "UFrmNian.h"
@@ -23,14 +24,6 @@ namespace {
 using TTexts = QMap<QString, QString>;
 
 const QString Message = QString::fromUtf8(InvalidAmountMessage);
-
-// Never the machine's display, also when the suite is run by hand.
-void UseOffscreenPlatform()
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-Q_CONSTRUCTOR_FUNCTION(UseOffscreenPlatform)
 
 // The main window's arrangement in small: a shown window with a host area,
 // and the panel created with the window as owner and then put in the host.

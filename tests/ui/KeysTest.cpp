@@ -4,6 +4,7 @@
 // same key, and the key does exactly what a left click does, pressed look
 // included. The click is the oracle: both are run on fresh windows from the
 // same typed entries and everything the windows show is compared.
+#include "OffscreenPlatform.h"
 #include "QuorvaneSettings.h"
 #include "RecordingDesktop.h"
 #include "UAccessibility.h"
@@ -24,13 +25,6 @@
 using namespace quorvane;
 
 namespace {
-
-void UseOffscreenPlatform()
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-Q_CONSTRUCTOR_FUNCTION(UseOffscreenPlatform)
 
 // The main window, active (keys need that), with both panels created and the
 // salary panel shown.

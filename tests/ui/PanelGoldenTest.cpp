@@ -4,6 +4,7 @@
 // the results of a worked example, all in one comparison. After a deliberate
 // change of the look, scripts/update-goldens.sh draws the pictures anew
 // (QUORVANE_UPDATE_GOLDENS=1 makes this suite write instead of compare).
+#include "OffscreenPlatform.h"
 #include "PanelGolden.h"
 
 #include "UTUtils.h"
@@ -15,13 +16,6 @@ using namespace quorvane;
 using namespace quorvane::test;
 
 namespace {
-
-void UseOffscreenPlatform()
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-Q_CONSTRUCTOR_FUNCTION(UseOffscreenPlatform)
 
 QString GoldenDirectory()
 {

@@ -6,6 +6,7 @@
 // copies nothing. Result labels and explanation lines can be selected but
 // stay out of the Tab order. The expected texts are the worked examples,
 // written out by hand.
+#include "OffscreenPlatform.h"
 #include "RecordingDesktop.h"
 #include "UFrmMain.h"
 #include "UTUtils.h"
@@ -24,13 +25,6 @@
 using namespace quorvane;
 
 namespace {
-
-void UseOffscreenPlatform()
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-Q_CONSTRUCTOR_FUNCTION(UseOffscreenPlatform)
 
 const QString Untouched = QStringLiteral("(clipboard untouched)");
 
