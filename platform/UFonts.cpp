@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UFonts.h"
 
+#include <QGuiApplication>
 #include <QStringList>
 
 namespace quorvane {
@@ -44,6 +45,16 @@ QFont LayoutFont(const QString& face, int pixelHeight, bool bold)
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;
+}
+
+void WithDefaultFont(const QFont& font, const std::function<void()>& make)
+{
+    // QGuiApplication's own setter: QApplication's would also tell every
+    // widget, twice, of a change nobody sees.
+    const QFont desktopFont = QGuiApplication::font();
+    QGuiApplication::setFont(font);
+    make();
+    QGuiApplication::setFont(desktopFont);
 }
 
 }  // namespace quorvane

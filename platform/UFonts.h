@@ -11,11 +11,20 @@
 #include <QFont>
 #include <QString>
 
+#include <functional>
+
 namespace quorvane {
 
 // The font for `face` with a character height of `pixelHeight` pixels (the
 // em size, as the layouts measure it at 96 dots per inch: 11 px is 8 pt).
 //   LayoutFont("宋体", 16, false) -> families {"AR PL SungtiL GB"}, 16 px (not on Windows)
 QFont LayoutFont(const QString& face, int pixelHeight, bool bold);
+
+// Runs `make` with `font` lent as the application's default font, given back
+// before it returns. Qt's text controls (a line edit, a selectable label) lay
+// out their empty text once in the default font while they are made, before
+// they take their own: lent a face the window has open anyway, they make the
+// font system match and open no other. No widget hears of the loan.
+void WithDefaultFont(const QFont& font, const std::function<void()>& make);
 
 }  // namespace quorvane

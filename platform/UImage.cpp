@@ -99,14 +99,14 @@ void TImage::SetHandPointer(bool on)
 void TImage::ApplyAutoSize()
 {
     if (FAutoSize && !FPicture.IsNull())
-        resize(FPicture.Base().size());
+        resize(FPicture.Size());
 }
 
 QRect TImage::PictureRect() const
 {
     if (FStretch)
         return rect();
-    const QSize size = FPicture.Base().size();
+    const QSize size = FPicture.Size();
     QRect target(QPoint(0, 0), size);
     if (FCenter)  // integer halves, the odd pixel going right and down
         target.moveTopLeft(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2));

@@ -216,6 +216,21 @@ std::optional<QImage> DecodeJpeg(const QByteArray& jpeg)
 
 namespace quorvane {
 
+std::optional<QSize> JpegSize(const QByteArray& jpeg)
+{
+    if (jpeg.isEmpty())
+        return std::nullopt;
+    TDecompressor d;
+    if (setjmp(d.Error.Jump))
+        return std::nullopt;
+    jpeg_create_decompress(&d.Info);
+    jpeg_mem_src(&d.Info, reinterpret_cast<unsigned char*>(const_cast<char*>(jpeg.constData())),
+                 static_cast<unsigned long>(jpeg.size()));
+    if (jpeg_read_header(&d.Info, TRUE) != JPEG_HEADER_OK)
+        return std::nullopt;
+    return QSize(static_cast<int>(d.Info.image_width), static_cast<int>(d.Info.image_height));
+}
+
 std::optional<std::vector<TPicturePiece>> DecodeJpegRegion(const QByteArray& jpeg, const QRegion& region)
 {
     if (jpeg.isEmpty())

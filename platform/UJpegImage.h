@@ -21,6 +21,11 @@ namespace quorvane {
 //   DecodeJpeg(<the same file cut in half>) -> std::nullopt
 std::optional<QImage> DecodeJpeg(const QByteArray& jpeg);
 
+// The size of a JPEG picture, read from its headers without decoding a pixel;
+// std::nullopt where libjpeg cannot read them.
+//   JpegSize(<a 30 x 30 baseline JPEG>) -> 30 x 30
+std::optional<QSize> JpegSize(const QByteArray& jpeg);
+
 // Decodes only the pixels of `region` (in the picture's pixels), one RGB32 piece
 // per rectangle of the region, with exactly the values DecodeJpeg gives there.
 // Rows above and between the rectangles are skipped, rows below the last one

@@ -5,12 +5,31 @@
 
 namespace quorvane {
 
-TPicture::TPicture(QImage base) : FBase(std::move(base)) {}
+TPicture::TPicture(QImage base) : FBase(std::move(base)), FSize(FBase.size()) {}
 
-TPicture::TPicture(QImage base, std::function<QImage()> loadDouble) : FBase(std::move(base))
+TPicture::TPicture(QImage base, std::function<QImage()> loadDouble)
+    : FBase(std::move(base)), FSize(FBase.size())
 {
     if (loadDouble)
         FDouble = std::make_shared<TDouble>(TDouble{std::move(loadDouble), QImage(), false, QImage()});
+}
+
+TPicture::TPicture(QSize size, std::function<QImage()> loadBase, std::function<QImage()> loadDouble)
+    : FSize(size), FLazyBase(std::make_shared<TLazyBase>(TLazyBase{std::move(loadBase), QImage(), false}))
+{
+    if (loadDouble)
+        FDouble = std::make_shared<TDouble>(TDouble{std::move(loadDouble), QImage(), false, QImage()});
+}
+
+const QImage& TPicture::Base() const
+{
+    if (FLazyBase == nullptr)
+        return FBase;
+    if (!FLazyBase->Loaded) {
+        FLazyBase->Image = FLazyBase->Load();
+        FLazyBase->Loaded = true;
+    }
+    return FLazyBase->Image;
 }
 
 const QImage& TPicture::Dense() const
@@ -26,16 +45,16 @@ const QImage& TPicture::Dense() const
 QImage TPicture::ForRatio(qreal ratio) const
 {
     if (ratio <= 1.0 || FDouble == nullptr)
-        return FBase;
+        return Base();
     const QImage& dense = Dense();
     if (dense.isNull())
-        return FBase;  // a dense look that failed to load: the base, drawn scaled
+        return Base();  // a dense look that failed to load: the base, drawn scaled
     if (ratio >= 2.0)
         return dense;
     QImage& fitted = FDouble->Fitted;
     if (fitted.isNull() || !qFuzzyCompare(fitted.devicePixelRatio(), ratio)) {
         // Smooth scaling averages whole areas when it shrinks.
-        const QSize size(qRound(FBase.width() * ratio), qRound(FBase.height() * ratio));
+        const QSize size(qRound(FSize.width() * ratio), qRound(FSize.height() * ratio));
         fitted = dense.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         fitted.setDevicePixelRatio(ratio);
     }

@@ -2,7 +2,9 @@
 // A picture with its looks for screens of different density: the look drawn
 // at the layout's own pixels, and optionally the same picture drawn at twice
 // as many. The dense look is made only when a screen first asks for it, so a
-// program on an ordinary screen never decodes it.
+// program on an ordinary screen never decodes it; a picture that knows its
+// size beforehand may leave its base look to be made when first asked for
+// too, so that a dense screen never decodes that one.
 #pragma once
 
 #include <QImage>
@@ -20,9 +22,15 @@ public:
     // `loadDouble` returns the look at twice the pixels (2w x 2h); it runs at
     // most once, on the first ForRatio above 1.
     TPicture(QImage base, std::function<QImage()> loadDouble);
+    // `loadBase` returns the look at the layout's pixels, of `size`; it runs
+    // at most once, on the first Base or ForRatio at or below 1.
+    TPicture(QSize size, std::function<QImage()> loadBase, std::function<QImage()> loadDouble);
 
-    const QImage& Base() const { return FBase; }
-    bool IsNull() const { return FBase.isNull(); }
+    const QImage& Base() const;
+    QSize Size() const { return FSize; }
+    bool IsNull() const { return FSize.isEmpty(); }
+    // Whether the base look has been made (tests of a start-up on a dense screen).
+    bool BaseLoaded() const { return FLazyBase == nullptr || FLazyBase->Loaded; }
     bool HasDouble() const { return FDouble != nullptr; }
     // Whether the dense look has been made (tests of a plain start-up).
     bool DoubleLoaded() const { return FDouble != nullptr && FDouble->Loaded; }
@@ -38,6 +46,11 @@ public:
     QImage ForRatio(qreal ratio) const;
 
 private:
+    struct TLazyBase {
+        std::function<QImage()> Load;
+        QImage Image;
+        bool Loaded = false;
+    };
     struct TDouble {
         std::function<QImage()> Load;
         QImage Image;
@@ -46,7 +59,9 @@ private:
     };
     const QImage& Dense() const;
     QImage FBase;
-    std::shared_ptr<TDouble> FDouble;  // shared by copies: made once for all
+    QSize FSize;
+    std::shared_ptr<TLazyBase> FLazyBase;  // shared by copies, as FDouble
+    std::shared_ptr<TDouble> FDouble;      // shared by copies: made once for all
 };
 
 }  // namespace quorvane

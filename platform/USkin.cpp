@@ -134,7 +134,16 @@ TPicture SkinPictureLooks(const QString& name)
 {
     if (!HasDouble(name))
         return SkinPicture(name);
-    return TPicture(SkinPicture(name), [name] { return SkinPicture(DoubleName(name)); });
+    const auto loadDouble = [name] { return SkinPicture(DoubleName(name)); };
+    if (!IsJpeg(name))
+        return TPicture(SkinPicture(name), loadDouble);
+    // Its size from the headers, so that a dense screen, drawing only the
+    // dense look, never decodes this one.
+    const std::optional<QSize> size = JpegSize(SkinFile(name));
+    if (!size || size->isEmpty())
+        StopOnBrokenPicture(name, "its size cannot be read");
+    return TPicture(
+        *size, [name] { return SkinPicture(name); }, loadDouble);
 }
 
 TImageList SkinImageList(const QString& gridName, const QString& maskName, int width, int height, int count)

@@ -23,7 +23,9 @@ QImage SkinPicture(const QString& name);
 
 // The picture with its look for dense screens, "<stem>@2x.<ext>", where the
 // skin has one. That look is decoded the first time a screen of device pixel
-// ratio above 1 draws the picture, never at start-up on an ordinary screen.
+// ratio above 1 draws the picture, never at start-up on an ordinary screen;
+// a JPEG's own look likewise the first time it is drawn at ratio 1 or below
+// (its size read from its headers meanwhile), never on a dense screen.
 //   SkinPictureLooks("close.jpg") -> close.jpg, and close@2x.jpg when drawn at 2x
 TPicture SkinPictureLooks(const QString& name);
 

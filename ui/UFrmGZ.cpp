@@ -129,10 +129,10 @@ void TFrmGZ::CreateControls()
     setObjectName(QStringLiteral("FrmGZ"));
     StaticText12 = NewLabel(this, "StaticText12");
     StaticText1 = NewLabel(this, "StaticText1");
-    txtIncome = NewControl<QLineEdit>(this, "txtIncome");
+    txtIncome = NewField(this, "txtIncome");
     lblMsg_1 = NewLabel(this, "lblMsg_1");
     StaticText2 = NewLabel(this, "StaticText2");
-    txtSafe = NewControl<QLineEdit>(this, "txtSafe");
+    txtSafe = NewField(this, "txtSafe");
     lblMsg_2 = NewLabel(this, "lblMsg_2");
     StaticText3 = NewLabel(this, "StaticText3");
     CmbPoint = NewControl<QComboBox>(this, "CmbPoint");
@@ -145,11 +145,11 @@ void TFrmGZ::CreateControls()
     StaticText11 = NewLabel(this, "StaticText11");
     LblDeduct = NewLabel(this, "LblDeduct");
     StaticText4 = NewLabel(this, "StaticText4");
-    TxtTax = NewControl<QLineEdit>(this, "TxtTax");
+    TxtTax = NewField(this, "TxtTax");
     BtnAntiTax = NewControl<TMyImage>(this, "BtnAntiTax");
     lblMsg_3 = NewLabel(this, "lblMsg_3");
     StaticText5 = NewLabel(this, "StaticText5");
-    TxtAfterTax = NewControl<QLineEdit>(this, "TxtAfterTax");
+    TxtAfterTax = NewField(this, "TxtAfterTax");
     BtnAntiAfterTax = NewControl<TMyImage>(this, "BtnAntiAfterTax");
     lblMsg_4 = NewLabel(this, "lblMsg_4");
     Image2 = NewControl<TImage>(this, "Image2");

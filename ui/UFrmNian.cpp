@@ -92,7 +92,7 @@ void TFrmNian::CreateControls()
     BtnReset = NewControl<TImage>(this, "BtnReset");
     BtnAnti = NewControl<TImage>(this, "BtnAnti");
     Image4 = NewControl<TImage>(this, "Image4");
-    txtIncome = NewControl<QLineEdit>(this, "txtIncome");
+    txtIncome = NewField(this, "txtIncome");
     StaticText1 = NewLabel(this, "StaticText1");
     StaticText8 = NewLabel(this, "StaticText8");
     StaticText9 = NewLabel(this, "StaticText9");
@@ -100,8 +100,8 @@ void TFrmNian::CreateControls()
     StaticText12 = NewLabel(this, "StaticText12");
     LblRate = NewLabel(this, "LblRate");
     LblDeduct = NewLabel(this, "LblDeduct");
-    txtTax = NewControl<QLineEdit>(this, "txtTax");
-    TxtIncomeTaxed = NewControl<QLineEdit>(this, "TxtIncomeTaxed");
+    txtTax = NewField(this, "txtTax");
+    TxtIncomeTaxed = NewField(this, "TxtIncomeTaxed");
     LblMsg_1 = NewLabel(this, "LblMsg_1");
     StaticText2 = NewLabel(this, "StaticText2");
     LblAverage = NewLabel(this, "LblAverage");

@@ -88,6 +88,13 @@ QLabel* NewLabel(QWidget* parent, const char* name)
     return label;
 }
 
+QLineEdit* NewField(QWidget* parent, const char* name)
+{
+    QLineEdit* field = nullptr;
+    WithDefaultFont(parent->font(), [&] { field = NewControl<QLineEdit>(parent, name); });
+    return field;
+}
+
 void SetSizedText(QLabel* label, const QString& text)
 {
     label->setText(text);

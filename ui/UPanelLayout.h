@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QString>
 
 #include <vector>
@@ -71,6 +72,10 @@ TControl* NewControl(QWidget* parent, const char* name)
 
 // A label whose text is never read as markup: amounts, messages, captions.
 QLabel* NewLabel(QWidget* parent, const char* name);
+
+// An edit field that, while it is being made, measures its empty text in a
+// face the window loads anyway rather than the desktop's default one.
+QLineEdit* NewField(QWidget* parent, const char* name);
 
 // Sets the text and sizes the label to it, as an auto-sized label does.
 void SetSizedText(QLabel* label, const QString& text);

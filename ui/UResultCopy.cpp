@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UResultCopy.h"
 
+#include "UFonts.h"
 #include "UImage.h"
 #include "UKeyBindings.h"
 #include "UKeyTable.h"
@@ -83,7 +84,9 @@ void MakeSelectable(QWidget* panel, const char* name)
     auto* label = panel->findChild<QLabel*>(QLatin1String(name));
     if (label == nullptr)
         return;
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    WithDefaultFont(label->font(), [label] {
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    });
     // Selectable by keyboard would make the label a Tab stop; a click still
     // gives it the focus, so that Ctrl+C and Shift+arrows reach it.
     label->setFocusPolicy(Qt::ClickFocus);

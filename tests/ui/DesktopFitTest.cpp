@@ -322,13 +322,21 @@ void DesktopFitTest::densePicturesOnlyForADenseScreen()
     const bool dense = t.Window->devicePixelRatioF() > 1.0;
     QCOMPARE(look.size(), QSize(933, 583) * t.Window->devicePixelRatioF());
     int pictures = 0;
+    int baseNeverDecoded = 0;
     for (const TImage* image : t.Window->findChildren<TImage*>()) {
         if (!image->isVisibleTo(t.Window.get()) || !image->Looks().HasDouble())
             continue;
         ++pictures;
         QVERIFY2(image->Looks().DoubleLoaded() == dense, qPrintable(image->objectName()));
+        if (!image->Looks().BaseLoaded())
+            ++baseNeverDecoded;
     }
     QVERIFY(pictures >= 12);
+    // The skin's JPEGs (title, bottom, tabs, minimise, the panel's buttons and
+    // table) show only their dense looks on a dense screen; the image lists'
+    // and the icon's own looks are made whatever the screen.
+    QVERIFY2(dense ? baseNeverDecoded >= 10 : baseNeverDecoded == 0,
+             qPrintable(QString::number(baseNeverDecoded)));
     if (!dense)
         return;
     const qreal ratio = t.Window->devicePixelRatioF();
@@ -355,7 +363,8 @@ void DesktopFitTest::densePicturesOnlyForADenseScreen()
 }
 
 // The dense look is made once, only when a ratio above 1 asks; between 1 and
-// 2 it is averaged down to the screen's own pixels.
+// 2 it is averaged down to the screen's own pixels. A base look left to be
+// made is made once, only when a ratio of 1 or below asks.
 void DesktopFitTest::pictureLooksForEachRatio()
 {
     int loads = 0;
@@ -380,6 +389,24 @@ void DesktopFitTest::pictureLooksForEachRatio()
     QCOMPARE(two.devicePixelRatio(), 2.0);
     QCOMPARE(picture.ForRatio(1.25).size(), QSize(13, 5));
     QCOMPARE(loads, 1);
+
+    // A base look made when first asked for: the dense screen never asks.
+    int baseLoads = 0;
+    const TPicture lazy(
+        QSize(10, 4),
+        [&] {
+            ++baseLoads;
+            return base;
+        },
+        [&] { return dense; });
+    QCOMPARE(lazy.Size(), QSize(10, 4));
+    QCOMPARE(lazy.ForRatio(2.0).size(), QSize(20, 8));
+    QCOMPARE(lazy.ForRatio(1.5).size(), QSize(15, 6));
+    QCOMPARE(baseLoads, 0);
+    QVERIFY(!lazy.BaseLoaded());
+    QCOMPARE(lazy.ForRatio(1.0).pixelColor(0, 0), QColor(Qt::white));
+    QCOMPARE(lazy.Base().size(), QSize(10, 4));
+    QCOMPARE(baseLoads, 1);
 }
 
 QTEST_MAIN(DesktopFitTest)
