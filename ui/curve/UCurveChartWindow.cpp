@@ -136,6 +136,9 @@ void TCurveChartWindow::AddZones(const TCurveData& data, double low, double high
         bottom->append(std::max(band.From, data.From), low);
         bottom->append(std::min(band.To, data.To), low);
         auto* area = new QAreaSeries(top, bottom);
+        // An area series does not own its edges: they go with it.
+        top->setParent(area);
+        bottom->setParent(area);
         area->setName(Words("无效区间"));
         area->setColor(ZoneColour);
         area->setBorderColor(Qt::transparent);
