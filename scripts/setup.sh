@@ -18,6 +18,8 @@ run_packages=(
   # build
   g++ make cmake pkg-config
   qt6-base-dev libjpeg62-turbo-dev
+  # fontconfig's header: the font configuration is read during start-up
+  libfontconfig-dev
   # the curve plug-in: Qt Charts, whose CMake package needs Qt OpenGL's
   qt6-charts-dev libqt6opengl6-dev
   # fonts for the skin and the windows: a Song face, a Kai face standing in

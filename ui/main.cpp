@@ -6,6 +6,7 @@
 #include "QuorvaneSettings.h"
 #include "UAccessibility.h"
 #include "UCommandLine.h"
+#include "UFontWarmUp.h"
 #include "UFrmMain.h"
 #include "ULocaleSeparator.h"
 #include "UQtDesktop.h"
@@ -22,7 +23,11 @@ int main(int argc, char* argv[])
     // Answered before QApplication exists: it would stop without a display.
     if (const std::optional<int> status = quorvane::AnswerCommandLine(argc, argv, std::cout, std::cerr))
         return *status;
+    // Read while the application object connects to the display, and ready
+    // before the window's first text.
+    const std::shared_future<void> fontConfiguration = quorvane::ReadFontConfiguration();
     QApplication app(argc, argv);
+    fontConfiguration.wait();
     // WM_CLASS's class, the name screen readers announce for the program.
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     // The hints of the picture buttons in the skin's colours too, whatever
