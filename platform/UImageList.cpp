@@ -63,13 +63,48 @@ struct TImageList::TDoubleList {
     }
 };
 
-TImageList::TImageList(int width, int height, int count, QImage grid, QImage mask)
-    : FWidth(width), FHeight(height)
+// The images, cut from the grid and mask when first needed.
+struct TImageList::TCells {
+    std::function<std::pair<QImage, QImage>()> Load;
+    std::vector<QImage> Images;  // ARGB32_Premultiplied: alpha 255 drawn, 0 kept out
+    bool Cut = false;
+};
+
+namespace {
+
+std::vector<QImage> CutCells(int width, int height, int count, const QImage& grid, const QImage& mask)
 {
+    std::vector<QImage> images;
     for (int i = 0; i < count; ++i) {
         const QRect cell((i % GridColumns) * width, (i / GridColumns) * height, width, height);
-        FImages.push_back(MaskedCell(grid, mask, cell));
+        images.push_back(MaskedCell(grid, mask, cell));
     }
+    return images;
+}
+
+}  // namespace
+
+TImageList::TImageList(int width, int height, int count, QImage grid, QImage mask)
+    : FCells(std::make_shared<TCells>()), FWidth(width), FHeight(height), FCount(count)
+{
+    FCells->Images = CutCells(width, height, count, grid, mask);
+    FCells->Cut = true;
+}
+
+TImageList::TImageList(int width, int height, int count, std::function<std::pair<QImage, QImage>()> load)
+    : FCells(std::make_shared<TCells>()), FWidth(width), FHeight(height), FCount(count)
+{
+    FCells->Load = std::move(load);
+}
+
+const QImage& TImageList::Image(int index) const
+{
+    if (!FCells->Cut) {
+        const auto [grid, mask] = FCells->Load();
+        FCells->Images = CutCells(FWidth, FHeight, FCount, grid, mask);
+        FCells->Cut = true;
+    }
+    return FCells->Images[static_cast<size_t>(index)];
 }
 
 int TImageList::Width() const
@@ -82,7 +117,7 @@ int TImageList::Height() const
 }
 int TImageList::Count() const
 {
-    return static_cast<int>(FImages.size());
+    return FCount;
 }
 
 bool TImageList::Draw(QImage& bitmap, int index) const
@@ -94,7 +129,7 @@ bool TImageList::Draw(QImage& bitmap, int index) const
     if (bitmap.depth() != 32)
         bitmap = bitmap.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&bitmap);
-    painter.drawImage(QPoint(0, 0), FImages[static_cast<size_t>(index)]);
+    painter.drawImage(QPoint(0, 0), Image(index));
     return true;
 }
 

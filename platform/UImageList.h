@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace quorvane {
@@ -22,6 +23,10 @@ public:
     // alpha channel is ignored. Cells reaching past the grid read as black and
     // past the mask as kept out.
     TImageList(int width, int height, int count, QImage grid, QImage mask);
+    // The same with the grid and mask (in that order) made by `load` the first
+    // time an image is drawn: looks that show only under the pointer cost
+    // nothing until the pointer comes.
+    TImageList(int width, int height, int count, std::function<std::pair<QImage, QImage>()> load);
 
     int Width() const;
     int Height() const;
@@ -45,12 +50,15 @@ public:
 
 private:
     struct TDoubleList;
+    struct TCells;
     QImage Bitmap(int index) const;
+    const QImage& Image(int index) const;
 
     std::shared_ptr<TDoubleList> FDouble;
+    std::shared_ptr<TCells> FCells;  // shared by copies: cut once for all
     int FWidth;
     int FHeight;
-    std::vector<QImage> FImages;  // ARGB32_Premultiplied: alpha 255 drawn, 0 kept out
+    int FCount;
 };
 
 }  // namespace quorvane

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "USkin.h"
 
+#include "UBackground.h"
 #include "UBmpImage.h"
 #include "UJpegImage.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QResource>
+#include <QScreen>
 #include <QTransform>
 #include <QtGlobal>
 
@@ -78,22 +80,50 @@ QString DoubleName(const QString& name)
     return name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
 }
 
+// The skin folder's listing. Asking for one resource (QFile::exists, QResource)
+// reads the size stored in front of its data and so loads that page of the
+// program; the listing reads names only, and the dense pictures' data, which
+// lies in one piece apart, is never loaded on an ordinary screen.
+class TSkinFolder : public QResource {
+public:
+    TSkinFolder() : QResource(QStringLiteral(":/skin")) {}
+    using QResource::children;
+};
+
 bool HasDouble(const QString& name)
 {
-    return QFile::exists(ResourcePath(DoubleName(name)));
+    static const QStringList names = TSkinFolder().children();
+    return names.contains(DoubleName(name));
 }
 
-TImageList CutImageList(const QString& gridName, const QString& maskName, int width, int height, int count)
+// Whether the window will draw the pictures' own looks: its screen is not a
+// dense one. Before the application object exists, no screen is dense.
+bool DrawsBaseLooks()
 {
-    const QImage grid = SkinPicture(gridName);
-    const QImage mask = SkinPicture(maskName);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen == nullptr || screen->devicePixelRatio() <= 1.0;
+}
+
+// `decode` started on the helper thread: a picture set while the window is
+// built is decoded beside the building and is ready by the first drawing.
+std::function<QImage()> DecodeAhead(std::function<QImage()> decode)
+{
+    return [ready = TBackground::Run(std::move(decode))] { return ready.get(); };
+}
+
+// The grid and mask of an image list, checked to hold `count` cells.
+std::pair<QImage, QImage> ImageListPictures(const QString& gridName, const QString& maskName, QSize cell,
+                                            int count)
+{
+    QImage grid = SkinPicture(gridName);
+    QImage mask = SkinPicture(maskName);
     const int rows = (count + GridColumns - 1) / GridColumns;
-    const QSize needed(GridColumns * width, rows * height);
+    const QSize needed(GridColumns * cell.width(), rows * cell.height());
     if (grid.width() < needed.width() || grid.height() < needed.height())
         StopOnBrokenPicture(gridName, "it is too small for its image list");
     if (mask.width() < needed.width() || mask.height() < needed.height())
         StopOnBrokenPicture(maskName, "it is too small for its image list");
-    return TImageList(width, height, count, grid, mask);
+    return {std::move(grid), std::move(mask)};
 }
 
 }  // namespace
@@ -142,16 +172,23 @@ TPicture SkinPictureLooks(const QString& name)
     const std::optional<QSize> size = JpegSize(SkinFile(name));
     if (!size || size->isEmpty())
         StopOnBrokenPicture(name, "its size cannot be read");
-    return TPicture(
-        *size, [name] { return SkinPicture(name); }, loadDouble);
+    std::function<QImage()> loadBase = [name] { return SkinPicture(name); };
+    if (DrawsBaseLooks())
+        loadBase = DecodeAhead(std::move(loadBase));
+    return TPicture(*size, std::move(loadBase), loadDouble);
 }
 
 TImageList SkinImageList(const QString& gridName, const QString& maskName, int width, int height, int count)
 {
-    TImageList list = CutImageList(gridName, maskName, width, height, count);
+    // The looks of a list show only under the pointer or a pressed button:
+    // decoded when first drawn, not at start-up.
+    TImageList list(width, height, count,
+                    [=] { return ImageListPictures(gridName, maskName, QSize(width, height), count); });
     if (HasDouble(gridName) && HasDouble(maskName)) {
         list.SetDoubleList([=] {
-            return CutImageList(DoubleName(gridName), DoubleName(maskName), 2 * width, 2 * height, count);
+            auto [grid, mask] = ImageListPictures(DoubleName(gridName), DoubleName(maskName),
+                                                  QSize(2 * width, 2 * height), count);
+            return TImageList(2 * width, 2 * height, count, std::move(grid), std::move(mask));
         });
     }
     return list;

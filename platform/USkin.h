@@ -18,7 +18,7 @@ namespace quorvane {
 // DecodeBmp and *.png with Qt's built-in reader. The pictures are part of the program, so a
 // missing or undecodable one is a broken build: the program stops (qFatal) with a
 // message that names the picture, rather than showing a blank window.
-//   SkinPicture("close.jpg") -> a 30 x 30 RGB32 image
+//   SkinPicture("close.jpg") -> a 30 x 30 RGB888 image
 QImage SkinPicture(const QString& name);
 
 // The picture with its look for dense screens, "<stem>@2x.<ext>", where the
@@ -44,9 +44,10 @@ std::vector<TPicturePiece> SkinPicturePieces(const QString& name, const QRegion&
 std::function<std::vector<TPicturePiece>()> SkinDoublePieces(const QString& name, const QRegion& shown);
 
 // An image list of `count` images of width x height cut from the embedded grid
-// picture and its mask (see TImageList for the layout and the mask's polarity).
-// Stops the program like SkinPicture when either picture is missing, cannot be
-// decoded, or is too small to hold `count` cells. Where the skin has the grid
+// picture and its mask (see TImageList for the layout and the mask's polarity),
+// decoded the first time one of its images is drawn. Stops the program then,
+// like SkinPicture, when either picture is missing, cannot be decoded, or is
+// too small to hold `count` cells. Where the skin has the grid
 // and mask at 2x, the list draws its looks from them on dense screens.
 //   SkinImageList("imglist_top.bmp", "imglist_top_mask.bmp", 30, 30, 4)
 TImageList SkinImageList(const QString& gridName, const QString& maskName, int width, int height, int count);
