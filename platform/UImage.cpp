@@ -6,7 +6,39 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace quorvane {
+namespace {
+
+// Qt draws a 32-bit picture by copying its pixels; any other it converts as
+// it draws, and a draw of more than a few dozen rows it splits across helper
+// threads it starts for the purpose. The skin's 24-bit looks are therefore
+// drawn a band of rows at a time, each converted on this thread in a small
+// buffer the heap reuses, and only the bands the paint needs.
+constexpr int BandPixels = 16384;
+constexpr int BandRows = 64;
+
+void DrawAtOwnSize(QPainter& painter, QPointF at, const QImage& look, const QRect& dirty)
+{
+    if (look.depth() == 32) {
+        painter.drawImage(at, look);
+        return;
+    }
+    const qreal density = look.devicePixelRatio();
+    const int rows = std::clamp(BandPixels / look.width(), 2, BandRows) & ~1;  // whole layout pixels at 2x
+    for (int top = 0; top < look.height(); top += rows) {
+        const int height = std::min(rows, look.height() - top);
+        const QRectF band(at.x(), at.y() + top / density, look.width() / density, height / density);
+        if (!band.intersects(dirty))
+            continue;
+        QImage part(look.constScanLine(top), look.width(), height, look.bytesPerLine(), look.format());
+        part.setDevicePixelRatio(density);
+        painter.drawImage(band.topLeft(), part);
+    }
+}
+
+}  // namespace
 
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
@@ -113,7 +145,7 @@ QRect TImage::PictureRect() const
     return target;
 }
 
-void TImage::paintEvent(QPaintEvent*)
+void TImage::paintEvent(QPaintEvent* event)
 {
     if (FPieces.empty() && FPicture.IsNull())
         return;
@@ -126,7 +158,7 @@ void TImage::paintEvent(QPaintEvent*)
         for (const TPicturePiece& piece : PiecesForRatio(ratio)) {
             const qreal density = piece.Pixels.devicePixelRatio();
             painter.setRenderHint(QPainter::SmoothPixmapTransform, density != ratio);
-            painter.drawImage(QPointF(piece.Rect.topLeft()) / density, piece.Pixels);
+            DrawAtOwnSize(painter, QPointF(piece.Rect.topLeft()) / density, piece.Pixels, event->rect());
         }
         return;
     }
@@ -135,7 +167,11 @@ void TImage::paintEvent(QPaintEvent*)
     // stretched picture, or a look of another density, is resampled smoothly
     // rather than doubled or dropped pixel by pixel.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, FStretch || look.devicePixelRatio() != ratio);
-    painter.drawImage(PictureRect(), look);
+    const QRect place = PictureRect();
+    if (QSizeF(place.size()) == look.deviceIndependentSize())
+        DrawAtOwnSize(painter, place.topLeft(), look, event->rect());
+    else
+        painter.drawImage(place, look);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)

@@ -55,29 +55,17 @@ struct TDecompressor {
 // only trivially destructible locals, so a longjmp out of libjpeg skips no
 // destructor.
 
-// libjpeg-turbo writes the pixels straight into the picture's rows in the
-// byte order of QImage::Format_RGB32 (with an opaque fourth byte); plain
-// libjpeg gives RGB triples that are widened row by row.
-#ifdef JCS_EXTENSIONS
-constexpr J_COLOR_SPACE DirectColorSpace = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
-constexpr int DirectComponents = 4;
-#else
+// libjpeg writes its RGB triples straight into the rows of a
+// QImage::Format_RGB888 picture: three bytes a pixel, where a 32-bit picture
+// would carry a fourth, always opaque, through every start-up.
 constexpr J_COLOR_SPACE DirectColorSpace = JCS_RGB;
 constexpr int DirectComponents = 3;
-#endif
+constexpr QImage::Format PictureFormat = QImage::Format_RGB888;
 
 // Copies `count` pixels from column `from` of a decoded row into a picture row.
 void CopyColumns(const JSAMPLE* row, int from, int count, uchar* out)
 {
-    if (DirectComponents == 4) {
-        std::memcpy(out, row + 4 * from, 4 * static_cast<size_t>(count));
-        return;
-    }
-    QRgb* pixels = reinterpret_cast<QRgb*>(out);
-    for (int x = 0; x < count; ++x) {
-        const JSAMPLE* p = row + 3 * (from + x);
-        pixels[x] = qRgb(p[0], p[1], p[2]);
-    }
+    std::memcpy(out, row + DirectComponents * from, DirectComponents * static_cast<size_t>(count));
 }
 
 bool StartDecompress(TDecompressor& d, const QByteArray& jpeg)
@@ -93,22 +81,13 @@ bool StartDecompress(TDecompressor& d, const QByteArray& jpeg)
     return d.Info.output_components == DirectComponents;
 }
 
-bool ReadScanlines(TDecompressor& d, JSAMPLE* row, QImage& image)
+bool ReadScanlines(TDecompressor& d, QImage& image)
 {
     if (setjmp(d.Error.Jump))
         return false;
     while (d.Info.output_scanline < d.Info.output_height) {
-        const int y = static_cast<int>(d.Info.output_scanline);
-        if (DirectComponents == 4) {
-            JSAMPROW rows[1] = {image.scanLine(y)};
-            jpeg_read_scanlines(&d.Info, rows, 1);
-            continue;
-        }
-        JSAMPROW rows[1] = {row};
+        JSAMPROW rows[1] = {image.scanLine(static_cast<int>(d.Info.output_scanline))};
         jpeg_read_scanlines(&d.Info, rows, 1);
-        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            out[x] = qRgb(row[3 * x], row[3 * x + 1], row[3 * x + 2]);
     }
     jpeg_finish_decompress(&d.Info);
     return true;
@@ -156,7 +135,7 @@ void ReadRows(TDecompressor& d, const std::vector<TBandRow>& rows, int first, in
             jpeg_read_scanlines(&d.Info, line, 1);
         }
         const int from = row.Rect.left() - first;
-        const bool direct = DirectComponents == 4 && from == 0 && row.Rect.width() == width;
+        const bool direct = from == 0 && row.Rect.width() == width;
         for (int y = 0; y < row.Rect.height(); ++y) {
             uchar* out = row.Pixels->scanLine(y);
             JSAMPROW line[1] = {direct ? out : scratch};
@@ -203,11 +182,10 @@ std::optional<QImage> DecodeJpeg(const QByteArray& jpeg)
     if (!StartDecompress(d, jpeg))
         return std::nullopt;
     QImage image(static_cast<int>(d.Info.output_width), static_cast<int>(d.Info.output_height),
-                 QImage::Format_RGB32);
+                 PictureFormat);
     if (image.isNull())
         return std::nullopt;  // too large to allocate
-    std::vector<JSAMPLE> row(static_cast<size_t>(d.Info.output_width) * 3);
-    if (!ReadScanlines(d, row.data(), image))
+    if (!ReadScanlines(d, image))
         return std::nullopt;
     return image;
 }
@@ -242,7 +220,7 @@ std::optional<std::vector<TPicturePiece>> DecodeJpegRegion(const QByteArray& jpe
     pieces.reserve(static_cast<size_t>(region.rectCount()));
     std::map<std::pair<int, int>, std::vector<TBandRow>> bands;
     for (const QRect& rect : region) {
-        pieces.push_back({rect, QImage(rect.size(), QImage::Format_RGB32)});
+        pieces.push_back({rect, QImage(rect.size(), PictureFormat)});
         if (pieces.back().Pixels.isNull())
             return std::nullopt;
     }
@@ -257,7 +235,7 @@ std::optional<std::vector<TPicturePiece>> DecodeJpegRegion(const QByteArray& jpe
         if (!picture.contains(QRect(QPoint(columns.first, rows.front().Rect.top()),
                                     QPoint(columns.second - 1, rows.back().Rect.bottom()))))
             return std::nullopt;  // asks for pixels the picture does not have
-        std::vector<JSAMPLE> scratch(static_cast<size_t>(d.Info.output_width) * 4);
+        std::vector<JSAMPLE> scratch(static_cast<size_t>(d.Info.output_width) * DirectComponents);
         if (!ReadBand(d, columns.first, columns.second, rows, scratch.data()))
             return std::nullopt;
     }

@@ -13,11 +13,11 @@
 
 namespace quorvane {
 
-// Decodes a whole JPEG file held in memory into a QImage of Format_RGB32.
-// Grey-scale files come out grey in RGB32. Anything libjpeg cannot read, and any
+// Decodes a whole JPEG file held in memory into a QImage of Format_RGB888.
+// Grey-scale files come out grey in RGB888. Anything libjpeg cannot read, and any
 // file it would only read by patching over damage (a truncated stream, stray bytes),
 // gives std::nullopt; nothing is printed and the program never stops here.
-//   DecodeJpeg(<a 30 x 30 baseline JPEG>)  -> a 30 x 30 RGB32 image
+//   DecodeJpeg(<a 30 x 30 baseline JPEG>)  -> a 30 x 30 RGB888 image
 //   DecodeJpeg(<the same file cut in half>) -> std::nullopt
 std::optional<QImage> DecodeJpeg(const QByteArray& jpeg);
 
@@ -26,7 +26,7 @@ std::optional<QImage> DecodeJpeg(const QByteArray& jpeg);
 //   JpegSize(<a 30 x 30 baseline JPEG>) -> 30 x 30
 std::optional<QSize> JpegSize(const QByteArray& jpeg);
 
-// Decodes only the pixels of `region` (in the picture's pixels), one RGB32 piece
+// Decodes only the pixels of `region` (in the picture's pixels), one RGB888 piece
 // per rectangle of the region, with exactly the values DecodeJpeg gives there.
 // Rows above and between the rectangles are skipped, rows below the last one
 // are not read at all, and columns outside them are not turned into pixels, so

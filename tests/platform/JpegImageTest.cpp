@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// DecodeJpeg: good files decode to RGB32 at their size and colours; damaged
+// DecodeJpeg: good files decode to RGB888 at their size and colours; damaged
 // files give nothing and never stop the program.
 #include "TestPictures.h"
 #include "UJpegImage.h"
@@ -101,7 +101,7 @@ void JpegImageTest::decodesGoodFiles()
     const std::optional<QImage> image = DecodeJpeg(jpeg);
     QVERIFY(image.has_value());
     QCOMPARE(image->size(), size);
-    QCOMPARE(image->format(), QImage::Format_RGB32);
+    QCOMPARE(image->format(), QImage::Format_RGB888);
     const int y = size.height() / 2;
     const int tolerance = 4;  // quality 100 still rounds through YCbCr
     QVERIFY2(Near(image->pixel(2, y), left, tolerance), "left half");
@@ -166,7 +166,7 @@ void JpegImageTest::decodesOnlyTheRegion()
     QRegion covered;
     for (const TPicturePiece& piece : *pieces) {
         QCOMPARE(piece.Pixels.size(), piece.Rect.size());
-        QCOMPARE(piece.Pixels.format(), QImage::Format_RGB32);
+        QCOMPARE(piece.Pixels.format(), QImage::Format_RGB888);
         QCOMPARE(piece.Pixels, whole->copy(piece.Rect));
         QVERIFY2(!covered.intersects(piece.Rect), "pieces overlap");
         covered += piece.Rect;
