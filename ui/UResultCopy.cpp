@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,20 +80,54 @@ QString ClearedRate()
     return QString::fromStdString(ZeroRateText());
 }
 
+void MakeSelectableNow(QLabel* label)
+{
+    WithDefaultFont(label->font(), [label] {
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    });
+}
+
+// Turns a result label selectable on the first press of a mouse button on
+// it, before the label itself sees that press, so the press starts the
+// selection. A selectable label carries a whole text document, which costs
+// every start-up more than half a megabyte and several page faults; most
+// labels are never selected.
+class TSelectOnPress : public QObject {
+public:
+    explicit TSelectOnPress(QLabel* label) : QObject(label), FLabel(label)
+    {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == FLabel && event->type() == QEvent::MouseButtonPress) {
+            FLabel->removeEventFilter(this);
+            MakeSelectableNow(FLabel);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QLabel* FLabel;
+};
+
 void MakeSelectable(QWidget* panel, const char* name)
 {
     auto* label = panel->findChild<QLabel*>(QLatin1String(name));
     if (label == nullptr)
         return;
-    WithDefaultFont(label->font(), [label] {
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    });
+    // The pointer shows the text can be selected, as over a selectable label.
+    label->setCursor(Qt::IBeamCursor);
     // Selectable by keyboard would make the label a Tab stop; a click still
     // gives it the focus, so that Ctrl+C and Shift+arrows reach it.
     label->setFocusPolicy(Qt::ClickFocus);
     // Qt's own menu here (Copy, Select All) would be English; the panel's
     // menu with "复制结果" shows instead.
     label->setContextMenuPolicy(Qt::NoContextMenu);
+    new TSelectOnPress(label);
 }
 
 void ShowCopyMenu(QWidget* panel, const TResultLayout& layout, const QPoint& at)

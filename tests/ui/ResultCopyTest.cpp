@@ -221,7 +221,8 @@ void ResultCopyTest::resultsAreSelectableButNoTabStops_data()
 }
 
 // Selecting with the mouse and Ctrl+C copy the selection; Tab still passes
-// the label by, and it draws as before once its text can be selected.
+// the label by. The label turns selectable on its first press, which already
+// selects, and draws as before once its text can be selected.
 void ResultCopyTest::resultsAreSelectableButNoTabStops()
 {
     QFETCH(QString, panel);
@@ -231,12 +232,21 @@ void ResultCopyTest::resultsAreSelectableButNoTabStops()
     t.Calculate(panel,
                 panel == "FrmGZ" ? QStringList{"txtIncome", "10000"} : QStringList{"txtIncome", "24000"});
     auto* shown = qobject_cast<QLabel*>(t.Find(panel, label));
+    QCOMPARE(shown->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(shown->cursor().shape(), Qt::IBeamCursor);
+    const QImage before = shown->grab().toImage();
+
+    const QPoint left(1, shown->height() / 2);
+    QTest::mousePress(shown, Qt::LeftButton, {}, left);
+    QTest::mouseMove(shown, QPoint(shown->width() - 1, shown->height() / 2));
+    QTest::mouseRelease(shown, Qt::LeftButton, {}, QPoint(shown->width() - 1, shown->height() / 2));
     QVERIFY(shown->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
     QVERIFY(shown->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
-    QCOMPARE(shown->focusPolicy(), Qt::ClickFocus);
-
-    QTest::mouseClick(shown, Qt::LeftButton, {}, QPoint(1, shown->height() / 2));
     QCOMPARE(QApplication::focusWidget(), shown);
+    QVERIFY2(shown->hasSelectedText(), "the first drag selects");
+
+    QTest::mouseClick(shown, Qt::LeftButton, {}, left);
+    QCOMPARE(shown->grab().toImage(), before);
     QTest::keyClick(shown, Qt::Key_End, Qt::ShiftModifier);
     QTest::keyClick(shown, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(t.Clipboard(), shown->text());
