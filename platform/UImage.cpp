@@ -50,6 +50,7 @@ TImage::TImage(QWidget* parent) : QWidget(parent)
 void TImage::SetPicture(const TPicture& picture)
 {
     FPicture = picture;
+    FLoadPieces = nullptr;
     FPieces.clear();
     FLoadDoublePieces = nullptr;
     FDoublePieces.clear();
@@ -68,11 +69,12 @@ const TPicture& TImage::Looks() const
     return FPicture;
 }
 
-void TImage::SetPicturePieces(std::vector<TPicturePiece> pieces,
+void TImage::SetPicturePieces(std::function<std::vector<TPicturePiece>()> loadPieces,
                               std::function<std::vector<TPicturePiece>()> loadDouble)
 {
     FPicture = TPicture();
-    FPieces = std::move(pieces);
+    FLoadPieces = std::move(loadPieces);
+    FPieces.clear();
     FLoadDoublePieces = std::move(loadDouble);
     FDoublePieces.clear();
     FDoublePiecesLoaded = false;
@@ -81,6 +83,10 @@ void TImage::SetPicturePieces(std::vector<TPicturePiece> pieces,
 
 const std::vector<TPicturePiece>& TImage::PicturePieces() const
 {
+    if (FLoadPieces) {
+        FPieces = FLoadPieces();
+        FLoadPieces = nullptr;
+    }
     return FPieces;
 }
 
@@ -92,12 +98,12 @@ bool TImage::DoublePiecesLoaded() const
 const std::vector<TPicturePiece>& TImage::PiecesForRatio(qreal ratio)
 {
     if (ratio <= 1.0 || !FLoadDoublePieces)
-        return FPieces;
+        return PicturePieces();
     if (!FDoublePiecesLoaded) {
         FDoublePieces = FLoadDoublePieces();
         FDoublePiecesLoaded = true;
     }
-    return FDoublePieces.empty() ? FPieces : FDoublePieces;
+    return FDoublePieces.empty() ? PicturePieces() : FDoublePieces;
 }
 
 void TImage::SetAutoSize(bool on)
@@ -147,14 +153,15 @@ QRect TImage::PictureRect() const
 
 void TImage::paintEvent(QPaintEvent* event)
 {
-    if (FPieces.empty() && FPicture.IsNull())
+    const bool pieces = FLoadPieces != nullptr || !FPieces.empty();
+    if (!pieces && FPicture.IsNull())
         return;
     QPainter painter(this);
     // The density of what is painted on: the screen's, or that of a picture
     // the window is rendered into.
     const QPaintDevice* target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
     const qreal ratio = target != nullptr ? target->devicePixelRatioF() : devicePixelRatioF();
-    if (!FPieces.empty()) {
+    if (pieces) {
         for (const TPicturePiece& piece : PiecesForRatio(ratio)) {
             const qreal density = piece.Pixels.devicePixelRatio();
             painter.setRenderHint(QPainter::SmoothPixmapTransform, density != ratio);

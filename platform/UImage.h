@@ -26,10 +26,12 @@ public:
     // A picture of which only the pieces that can be seen were decoded, drawn
     // unscaled from the control's top-left corner; the rest of the control
     // shows what lies beneath it. Replaces the whole picture, and is replaced
-    // by the next SetPicture. `loadDouble` gives the same pieces at twice the
-    // pixels (device pixel ratio 2); it runs at most once, the first time the
-    // control is painted on a screen of ratio above 1.
-    void SetPicturePieces(std::vector<TPicturePiece> pieces,
+    // by the next SetPicture. `loadPieces` gives the pieces at the layout's
+    // pixels and runs at most once, when they are first drawn or asked for;
+    // `loadDouble` gives the same pieces at twice the pixels (device pixel
+    // ratio 2) and runs at most once, the first time the control is painted on
+    // a screen of ratio above 1.
+    void SetPicturePieces(std::function<std::vector<TPicturePiece>()> loadPieces,
                           std::function<std::vector<TPicturePiece>()> loadDouble = {});
     const std::vector<TPicturePiece>& PicturePieces() const;  // at the layout's pixels
     bool DoublePiecesLoaded() const;
@@ -66,7 +68,8 @@ private:
     const std::vector<TPicturePiece>& PiecesForRatio(qreal ratio);
 
     TPicture FPicture;
-    std::vector<TPicturePiece> FPieces;
+    mutable std::function<std::vector<TPicturePiece>()> FLoadPieces;  // until first asked for
+    mutable std::vector<TPicturePiece> FPieces;
     std::function<std::vector<TPicturePiece>()> FLoadDoublePieces;
     std::vector<TPicturePiece> FDoublePieces;
     bool FDoublePiecesLoaded = false;

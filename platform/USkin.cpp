@@ -105,8 +105,9 @@ bool DrawsBaseLooks()
 }
 
 // `decode` started on the helper thread: a picture set while the window is
-// built is decoded beside the building and is ready by the first drawing.
-std::function<QImage()> DecodeAhead(std::function<QImage()> decode)
+// built is decoded beside the building and is ready by the first paint.
+template <class TDecoded>
+std::function<TDecoded()> DecodeAhead(std::function<TDecoded()> decode)
 {
     return [ready = TBackground::Run(std::move(decode))] { return ready.get(); };
 }
@@ -145,6 +146,14 @@ std::vector<TPicturePiece> SkinPicturePieces(const QString& name, const QRegion&
     if (!pieces)
         StopOnBrokenPicture(name, "it cannot be decoded where it is shown");
     return std::move(*pieces);
+}
+
+std::function<std::vector<TPicturePiece>()> SkinBasePieces(const QString& name, const QRegion& shown)
+{
+    std::function<std::vector<TPicturePiece>()> decode = [name, shown] {
+        return SkinPicturePieces(name, shown);
+    };
+    return DrawsBaseLooks() ? DecodeAhead(std::move(decode)) : decode;
 }
 
 std::function<std::vector<TPicturePiece>()> SkinDoublePieces(const QString& name, const QRegion& shown)

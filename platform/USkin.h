@@ -38,6 +38,12 @@ TPicture SkinPictureLooks(const QString& name);
 //     -> 4 pieces: the top 3 rows, the left 8 and right 12 columns, the last 11 rows
 std::vector<TPicturePiece> SkinPicturePieces(const QString& name, const QRegion& shown);
 
+// The same pieces for a picture control. On an ordinary screen they are
+// decoded at once on the helper thread and the function waits for them; on a
+// dense screen, which draws the pieces at twice the pixels, nothing is decoded
+// unless the function is called.
+std::function<std::vector<TPicturePiece>()> SkinBasePieces(const QString& name, const QRegion& shown);
+
 // The same pieces at twice the pixels, for dense screens: a function that
 // decodes the same region of "<stem>@2x.<ext>" (twice the pixels, device pixel
 // ratio 2) when first called. Empty where the skin has no such picture.

@@ -269,7 +269,7 @@ void TFrmMain::PlaceControls()
     // The body picture shows only as the margin around the white Panel1, and
     // its last 23 rows lie below the control: nothing else of it is decoded.
     const QRegion shown = UncoveredPart(Image1, Panel1);
-    Image1->SetPicturePieces(SkinPicturePieces(QStringLiteral("body.jpg"), shown),
+    Image1->SetPicturePieces(SkinBasePieces(QStringLiteral("body.jpg"), shown),
                              SkinDoublePieces(QStringLiteral("body.jpg"), shown));
 }
 
