@@ -19,6 +19,12 @@ namespace {
 constexpr int BandPixels = 16384;
 constexpr int BandRows = 64;
 
+// A picture this large (the title band, the tax table) is drawn once and
+// seldom again: its pixels are not kept once drawn, and are decoded again
+// should a later paint need them. They would be a sixth of the program's
+// memory above an empty window.
+constexpr qsizetype ForgottenPixels = 65536;
+
 void DrawAtOwnSize(QPainter& painter, QPointF at, const QImage& look, const QRect& dirty)
 {
     if (look.depth() == 32) {
@@ -175,9 +181,11 @@ void TImage::paintEvent(QPaintEvent* event)
     // rather than doubled or dropped pixel by pixel.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, FStretch || look.devicePixelRatio() != ratio);
     const QRect place = PictureRect();
-    if (QSizeF(place.size()) == look.deviceIndependentSize())
+    if (QSizeF(place.size()) == look.deviceIndependentSize()) {
         DrawAtOwnSize(painter, place.topLeft(), look, event->rect());
-    else
+        if (qsizetype(look.width()) * look.height() >= ForgottenPixels)
+            FPicture.Forget();
+    } else
         painter.drawImage(place, look);
 }
 

@@ -35,6 +35,8 @@ public:
                           std::function<std::vector<TPicturePiece>()> loadDouble = {});
     const std::vector<TPicturePiece>& PicturePieces() const;  // at the layout's pixels
     bool DoublePiecesLoaded() const;
+    // Whether the pieces at the layout's pixels are decoded (tests of a start-up on a dense screen).
+    bool PiecesLoaded() const { return FLoadPieces == nullptr; }
 
     // The control takes its picture's size whenever a non-empty picture is set
     // (an empty picture leaves the size as it is).

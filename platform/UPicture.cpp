@@ -11,14 +11,18 @@ TPicture::TPicture(QImage base, std::function<QImage()> loadDouble)
     : FBase(std::move(base)), FSize(FBase.size())
 {
     if (loadDouble)
-        FDouble = std::make_shared<TDouble>(TDouble{std::move(loadDouble), QImage(), false, QImage()});
+        FDouble = std::make_shared<TDouble>(TDouble{std::move(loadDouble), QImage(), false, false, QImage()});
 }
 
-TPicture::TPicture(QSize size, std::function<QImage()> loadBase, std::function<QImage()> loadDouble)
-    : FSize(size), FLazyBase(std::make_shared<TLazyBase>(TLazyBase{std::move(loadBase), QImage(), false}))
+TPicture::TPicture(QSize size, std::function<QImage()> loadBase, std::function<QImage()> loadDouble,
+                   std::function<QImage()> reloadBase)
+    : FSize(size), FLazyBase(std::make_shared<TLazyBase>(
+                       TLazyBase{loadBase, std::move(reloadBase), QImage(), false, false}))
 {
+    if (!FLazyBase->Reload)
+        FLazyBase->Reload = std::move(loadBase);
     if (loadDouble)
-        FDouble = std::make_shared<TDouble>(TDouble{std::move(loadDouble), QImage(), false, QImage()});
+        FDouble = std::make_shared<TDouble>(TDouble{std::move(loadDouble), QImage(), false, false, QImage()});
 }
 
 const QImage& TPicture::Base() const
@@ -28,6 +32,7 @@ const QImage& TPicture::Base() const
     if (!FLazyBase->Loaded) {
         FLazyBase->Image = FLazyBase->Load();
         FLazyBase->Loaded = true;
+        FLazyBase->Made = true;
     }
     return FLazyBase->Image;
 }
@@ -38,8 +43,22 @@ const QImage& TPicture::Dense() const
         FDouble->Image = FDouble->Load();
         FDouble->Image.setDevicePixelRatio(2.0);
         FDouble->Loaded = true;
+        FDouble->Made = true;
     }
     return FDouble->Image;
+}
+
+void TPicture::Forget() const
+{
+    if (FLazyBase != nullptr && FLazyBase->Loaded) {
+        FLazyBase->Image = QImage();
+        FLazyBase->Load = FLazyBase->Reload;
+        FLazyBase->Loaded = false;
+    }
+    if (FDouble != nullptr && FDouble->Loaded) {
+        FDouble->Image = QImage();
+        FDouble->Loaded = false;
+    }
 }
 
 QImage TPicture::ForRatio(qreal ratio) const

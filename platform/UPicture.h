@@ -23,17 +23,24 @@ public:
     // most once, on the first ForRatio above 1.
     TPicture(QImage base, std::function<QImage()> loadDouble);
     // `loadBase` returns the look at the layout's pixels, of `size`; it runs
-    // at most once, on the first Base or ForRatio at or below 1.
-    TPicture(QSize size, std::function<QImage()> loadBase, std::function<QImage()> loadDouble);
+    // at most once, on the first Base or ForRatio at or below 1. After a
+    // Forget, `reloadBase` makes that look again (`loadBase` itself if empty).
+    TPicture(QSize size, std::function<QImage()> loadBase, std::function<QImage()> loadDouble,
+             std::function<QImage()> reloadBase = {});
 
     const QImage& Base() const;
     QSize Size() const { return FSize; }
     bool IsNull() const { return FSize.isEmpty(); }
-    // Whether the base look has been made (tests of a start-up on a dense screen).
-    bool BaseLoaded() const { return FLazyBase == nullptr || FLazyBase->Loaded; }
+    // Whether the base look has ever been made (tests of a start-up on a dense screen).
+    bool BaseLoaded() const { return FLazyBase == nullptr || FLazyBase->Made; }
     bool HasDouble() const { return FDouble != nullptr; }
-    // Whether the dense look has been made (tests of a plain start-up).
-    bool DoubleLoaded() const { return FDouble != nullptr && FDouble->Loaded; }
+    // Whether the dense look has ever been made (tests of a plain start-up).
+    bool DoubleLoaded() const { return FDouble != nullptr && FDouble->Made; }
+    // Whether pixels of a look that Forget drops are held now.
+    bool HoldsPixels() const
+    {
+        return (FLazyBase != nullptr && FLazyBase->Loaded) || (FDouble != nullptr && FDouble->Loaded);
+    }
 
     // The look to draw where one layout pixel covers `ratio` device pixels:
     // the base up to 1, else the dense look (device pixel ratio 2) where there
@@ -45,16 +52,24 @@ public:
     //   ForRatio(1.5) -> a 1.5w x 1.5h look, devicePixelRatio() == 1.5
     QImage ForRatio(qreal ratio) const;
 
+    // Drops the pixels of the looks that are made again when next asked for:
+    // a lazily made base look and the dense look (not a fitted one). For a
+    // large picture that is drawn once and seldom again. Copies share this.
+    void Forget() const;
+
 private:
     struct TLazyBase {
         std::function<QImage()> Load;
+        std::function<QImage()> Reload;
         QImage Image;
-        bool Loaded = false;
+        bool Loaded = false;  // Image holds the look
+        bool Made = false;    // the look has been made at least once
     };
     struct TDouble {
         std::function<QImage()> Load;
         QImage Image;
         bool Loaded = false;
+        bool Made = false;
         QImage Fitted;  // Image averaged down to the last fractional ratio asked for
     };
     const QImage& Dense() const;

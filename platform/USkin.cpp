@@ -181,10 +181,8 @@ TPicture SkinPictureLooks(const QString& name)
     const std::optional<QSize> size = JpegSize(SkinFile(name));
     if (!size || size->isEmpty())
         StopOnBrokenPicture(name, "its size cannot be read");
-    std::function<QImage()> loadBase = [name] { return SkinPicture(name); };
-    if (DrawsBaseLooks())
-        loadBase = DecodeAhead(std::move(loadBase));
-    return TPicture(*size, std::move(loadBase), loadDouble);
+    const std::function<QImage()> decode = [name] { return SkinPicture(name); };
+    return TPicture(*size, DrawsBaseLooks() ? DecodeAhead(decode) : decode, loadDouble, decode);
 }
 
 TImageList SkinImageList(const QString& gridName, const QString& maskName, int width, int height, int count)

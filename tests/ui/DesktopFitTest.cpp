@@ -146,6 +146,7 @@ private slots:
     void tapOnTheTitleNeverLeavesTheWindowFollowing_data();
     void tapOnTheTitleNeverLeavesTheWindowFollowing();
     void densePicturesOnlyForADenseScreen();
+    void largePicturesKeepNoPixelsOnceDrawn();
     void pictureLooksForEachRatio();
 };
 
@@ -337,6 +338,10 @@ void DesktopFitTest::densePicturesOnlyForADenseScreen()
     // and the icon's own looks are made whatever the screen.
     QVERIFY2(dense ? baseNeverDecoded >= 10 : baseNeverDecoded == 0,
              qPrintable(QString::number(baseNeverDecoded)));
+    // The body's margins likewise, in their pieces.
+    const auto* body = qobject_cast<const TImage*>(t.Find("Image1"));
+    QCOMPARE(body->PiecesLoaded(), !dense);
+    QCOMPARE(body->DoublePiecesLoaded(), dense);
     if (!dense)
         return;
     const qreal ratio = t.Window->devicePixelRatioF();
@@ -407,6 +412,51 @@ void DesktopFitTest::pictureLooksForEachRatio()
     QCOMPARE(lazy.ForRatio(1.0).pixelColor(0, 0), QColor(Qt::white));
     QCOMPARE(lazy.Base().size(), QSize(10, 4));
     QCOMPARE(baseLoads, 1);
+
+    // Forgotten, the looks are made again when next asked for, the base one
+    // by its own maker for later times; copies forget together.
+    int reloads = 0;
+    const TPicture ahead(
+        QSize(10, 4), [&] { return base; },
+        [&] {
+            ++loads;
+            return dense;
+        },
+        [&] {
+            ++reloads;
+            return base;
+        });
+    const TPicture copy = ahead;
+    QCOMPARE(ahead.ForRatio(1.0).pixelColor(0, 0), QColor(Qt::white));
+    QCOMPARE(ahead.ForRatio(2.0).size(), QSize(20, 8));
+    QVERIFY(copy.HoldsPixels());
+    ahead.Forget();
+    QVERIFY(!copy.HoldsPixels());
+    QVERIFY(copy.BaseLoaded() && copy.DoubleLoaded());  // made once, all the same
+    QCOMPARE(copy.Base().size(), QSize(10, 4));
+    QCOMPARE(reloads, 1);
+    const int denseLoads = loads;
+    QCOMPARE(copy.ForRatio(2.0).size(), QSize(20, 8));
+    QCOMPARE(loads, denseLoads + 1);
+}
+
+// The title band and the tax table keep no pixels once drawn; a later
+// paint decodes them again and draws the same window.
+void DesktopFitTest::largePicturesKeepNoPixelsOnceDrawn()
+{
+    TWindowUnderTest t;
+    const qreal ratio = t.Window->devicePixelRatioF();
+    const QImage first = t.Look();
+    const QImage again = t.Look();
+    QCOMPARE(again, first);
+    const TImage* title = t.Find<TImage>("Image2");
+    const TImage* table = t.Find("FrmGZ")->findChild<TImage*>("Image2");
+    for (const TImage* picture : {title, table}) {
+        QVERIFY(picture != nullptr);
+        // Between 1 and 2 the dense look is fitted to the screen once and kept.
+        if (ratio == 1.0 || ratio == 2.0)
+            QVERIFY2(!picture->Looks().HoldsPixels(), qPrintable(picture->parentWidget()->objectName()));
+    }
 }
 
 QTEST_MAIN(DesktopFitTest)
