@@ -22,7 +22,7 @@ QColor CellColour(int column, int row)
 
 // A 4 x 3 grid of flat cells and a mask that lets every pixel through except
 // pixel (1, 0) of the cell in column 1, row 1 (image 5).
-TImageList MakeList()
+std::pair<QImage, QImage> GridAndMask()
 {
     QImage grid(4 * CellWidth, 3 * CellHeight, QImage::Format_RGB32);
     for (int y = 0; y < grid.height(); ++y)
@@ -32,6 +32,12 @@ TImageList MakeList()
     mask.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
     mask.fill(0);                                         // black: drawn
     mask.setPixel(1 * CellWidth + 1, 1 * CellHeight, 1);  // white: kept out
+    return {grid, mask};
+}
+
+TImageList MakeList()
+{
+    auto [grid, mask] = GridAndMask();
     return TImageList(CellWidth, CellHeight, ImageCount, grid, mask);
 }
 
@@ -53,6 +59,7 @@ private slots:
     void refusesIndexOutsideList();
     void showListImageSwapsPicture_data();
     void showListImageSwapsPicture();
+    void cutsItsImagesWhenFirstDrawn();
 };
 
 void ImageListTest::drawsImageThroughMask_data()
@@ -138,6 +145,30 @@ void ImageListTest::showListImageSwapsPicture()
         QCOMPARE(image.Picture().size(), pictureSize);
         QCOMPARE(image.Picture().pixelColor(0, 0), topLeft);
     }
+}
+
+// A list given its grid and mask later reads them the first time one of its
+// images is drawn, once for all its copies, and draws what a list given
+// them at once draws.
+void ImageListTest::cutsItsImagesWhenFirstDrawn()
+{
+    int loads = 0;
+    const TImageList list(CellWidth, CellHeight, ImageCount, [&] {
+        ++loads;
+        return GridAndMask();
+    });
+    const TImageList copy = list;
+    QCOMPARE(list.Count(), ImageCount);
+    QCOMPARE(list.Width(), CellWidth);
+    QImage outside = UntouchedBitmap(CellWidth, CellHeight);
+    QVERIFY(!list.Draw(outside, ImageCount));
+    QCOMPARE(loads, 0);
+
+    for (int index = 0; index < ImageCount; ++index)
+        QCOMPARE(copy.Look(index).Base(), MakeList().Look(index).Base());
+    QImage bitmap = UntouchedBitmap(CellWidth, CellHeight);
+    QVERIFY(list.Draw(bitmap, 5));
+    QCOMPARE(loads, 1);
 }
 
 QTEST_MAIN(ImageListTest)
