@@ -14,13 +14,10 @@ TPicture::TPicture(QImage base, std::function<QImage()> loadDouble)
         FDouble = std::make_shared<TDouble>(TDouble{std::move(loadDouble), QImage(), false, false, QImage()});
 }
 
-TPicture::TPicture(QSize size, std::function<QImage()> loadBase, std::function<QImage()> loadDouble,
-                   std::function<QImage()> reloadBase)
-    : FSize(size), FLazyBase(std::make_shared<TLazyBase>(
-                       TLazyBase{loadBase, std::move(reloadBase), QImage(), false, false}))
+TPicture::TPicture(QSize size, std::function<QImage()> loadBase, std::function<QImage()> loadDouble)
+    : FSize(size),
+      FLazyBase(std::make_shared<TLazyBase>(TLazyBase{std::move(loadBase), QImage(), false, false}))
 {
-    if (!FLazyBase->Reload)
-        FLazyBase->Reload = std::move(loadBase);
     if (loadDouble)
         FDouble = std::make_shared<TDouble>(TDouble{std::move(loadDouble), QImage(), false, false, QImage()});
 }
@@ -52,7 +49,6 @@ void TPicture::Forget() const
 {
     if (FLazyBase != nullptr && FLazyBase->Loaded) {
         FLazyBase->Image = QImage();
-        FLazyBase->Load = FLazyBase->Reload;
         FLazyBase->Loaded = false;
     }
     if (FDouble != nullptr && FDouble->Loaded) {

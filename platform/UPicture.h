@@ -19,14 +19,12 @@ public:
     TPicture() = default;
     // A picture with only its look at the layout's pixels.
     TPicture(QImage base);  // NOLINT: every QImage is such a picture
-    // `loadDouble` returns the look at twice the pixels (2w x 2h); it runs at
-    // most once, on the first ForRatio above 1.
+    // `loadDouble` returns the look at twice the pixels (2w x 2h); it runs on
+    // the first ForRatio above 1 (and again after a Forget).
     TPicture(QImage base, std::function<QImage()> loadDouble);
     // `loadBase` returns the look at the layout's pixels, of `size`; it runs
-    // at most once, on the first Base or ForRatio at or below 1. After a
-    // Forget, `reloadBase` makes that look again (`loadBase` itself if empty).
-    TPicture(QSize size, std::function<QImage()> loadBase, std::function<QImage()> loadDouble,
-             std::function<QImage()> reloadBase = {});
+    // on the first Base or ForRatio at or below 1 (and again after a Forget).
+    TPicture(QSize size, std::function<QImage()> loadBase, std::function<QImage()> loadDouble);
 
     const QImage& Base() const;
     QSize Size() const { return FSize; }
@@ -60,7 +58,6 @@ public:
 private:
     struct TLazyBase {
         std::function<QImage()> Load;
-        std::function<QImage()> Reload;
         QImage Image;
         bool Loaded = false;  // Image holds the look
         bool Made = false;    // the look has been made at least once

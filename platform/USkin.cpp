@@ -105,11 +105,20 @@ bool DrawsBaseLooks()
 }
 
 // `decode` started on the helper thread: a picture set while the window is
-// built is decoded beside the building and is ready by the first paint.
+// built is decoded beside the building and is ready by the first paint. The
+// first call takes that result and lets go of it; a later one (a picture
+// that forgot its pixels) decodes afresh, so nothing keeps the result alive.
 template <class TDecoded>
 std::function<TDecoded()> DecodeAhead(std::function<TDecoded()> decode)
 {
-    return [ready = TBackground::Run(std::move(decode))] { return ready.get(); };
+    auto ready = std::make_shared<std::shared_future<TDecoded>>(TBackground::Run(decode));
+    return [ready, decode] {
+        if (!ready->valid())
+            return decode();
+        TDecoded decoded = ready->get();
+        *ready = {};
+        return decoded;
+    };
 }
 
 // The grid and mask of an image list, checked to hold `count` cells.
@@ -160,29 +169,33 @@ std::function<std::vector<TPicturePiece>()> SkinDoublePieces(const QString& name
 {
     if (!HasDouble(name))
         return {};
-    return [name, shown] {
+    std::function<std::vector<TPicturePiece>()> decode = [name, shown] {
         std::vector<TPicturePiece> pieces =
             SkinPicturePieces(DoubleName(name), QTransform::fromScale(2, 2).map(shown));
         for (TPicturePiece& piece : pieces)
             piece.Pixels.setDevicePixelRatio(2.0);
         return pieces;
     };
+    return DrawsBaseLooks() ? decode : DecodeAhead(std::move(decode));
 }
 
 TPicture SkinPictureLooks(const QString& name)
 {
     if (!HasDouble(name))
         return SkinPicture(name);
-    const auto loadDouble = [name] { return SkinPicture(DoubleName(name)); };
+    const std::function<QImage()> decodeDouble = [name] { return SkinPicture(DoubleName(name)); };
     if (!IsJpeg(name))
-        return TPicture(SkinPicture(name), loadDouble);
+        return TPicture(SkinPicture(name), decodeDouble);
     // Its size from the headers, so that a dense screen, drawing only the
     // dense look, never decodes this one.
     const std::optional<QSize> size = JpegSize(SkinFile(name));
     if (!size || size->isEmpty())
         StopOnBrokenPicture(name, "its size cannot be read");
+    // The look the screen draws is decoded ahead, the other only if asked for.
     const std::function<QImage()> decode = [name] { return SkinPicture(name); };
-    return TPicture(*size, DrawsBaseLooks() ? DecodeAhead(decode) : decode, loadDouble, decode);
+    if (DrawsBaseLooks())
+        return TPicture(*size, DecodeAhead(decode), decodeDouble);
+    return TPicture(*size, decode, DecodeAhead(decodeDouble));
 }
 
 TImageList SkinImageList(const QString& gridName, const QString& maskName, int width, int height, int count)

@@ -22,10 +22,11 @@ namespace quorvane {
 QImage SkinPicture(const QString& name);
 
 // The picture with its look for dense screens, "<stem>@2x.<ext>", where the
-// skin has one. That look is decoded the first time a screen of device pixel
-// ratio above 1 draws the picture, never at start-up on an ordinary screen;
-// a JPEG's own look likewise the first time it is drawn at ratio 1 or below
-// (its size read from its headers meanwhile), never on a dense screen.
+// skin has one. For a JPEG, the look the primary screen draws (the dense one
+// above ratio 1) is decoded at once on the helper thread, ready by the first
+// paint; the other only the first time a screen of that kind draws it (the
+// size is read from the headers meanwhile). A picture without a dense look,
+// or that is not a JPEG, is decoded here and now.
 //   SkinPictureLooks("close.jpg") -> close.jpg, and close@2x.jpg when drawn at 2x
 TPicture SkinPictureLooks(const QString& name);
 
@@ -44,9 +45,10 @@ std::vector<TPicturePiece> SkinPicturePieces(const QString& name, const QRegion&
 // unless the function is called.
 std::function<std::vector<TPicturePiece>()> SkinBasePieces(const QString& name, const QRegion& shown);
 
-// The same pieces at twice the pixels, for dense screens: a function that
-// decodes the same region of "<stem>@2x.<ext>" (twice the pixels, device pixel
-// ratio 2) when first called. Empty where the skin has no such picture.
+// The same pieces at twice the pixels, for dense screens: a function giving
+// the same region of "<stem>@2x.<ext>" (twice the pixels, device pixel ratio
+// 2), decoded ahead on a dense screen and only when called on an ordinary
+// one. Empty where the skin has no such picture.
 std::function<std::vector<TPicturePiece>()> SkinDoublePieces(const QString& name, const QRegion& shown);
 
 // An image list of `count` images of width x height cut from the embedded grid

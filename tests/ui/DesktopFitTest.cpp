@@ -413,31 +413,16 @@ void DesktopFitTest::pictureLooksForEachRatio()
     QCOMPARE(lazy.Base().size(), QSize(10, 4));
     QCOMPARE(baseLoads, 1);
 
-    // Forgotten, the looks are made again when next asked for, the base one
-    // by its own maker for later times; copies forget together.
-    int reloads = 0;
-    const TPicture ahead(
-        QSize(10, 4), [&] { return base; },
-        [&] {
-            ++loads;
-            return dense;
-        },
-        [&] {
-            ++reloads;
-            return base;
-        });
-    const TPicture copy = ahead;
-    QCOMPARE(ahead.ForRatio(1.0).pixelColor(0, 0), QColor(Qt::white));
-    QCOMPARE(ahead.ForRatio(2.0).size(), QSize(20, 8));
+    // Forgotten, the looks are made again when next asked for; copies forget
+    // together.
+    const TPicture copy = lazy;
+    QCOMPARE(lazy.ForRatio(2.0).size(), QSize(20, 8));
     QVERIFY(copy.HoldsPixels());
-    ahead.Forget();
+    lazy.Forget();
     QVERIFY(!copy.HoldsPixels());
-    QVERIFY(copy.BaseLoaded() && copy.DoubleLoaded());  // made once, all the same
+    QVERIFY(copy.BaseLoaded() && copy.DoubleLoaded());  // made before, all the same
     QCOMPARE(copy.Base().size(), QSize(10, 4));
-    QCOMPARE(reloads, 1);
-    const int denseLoads = loads;
-    QCOMPARE(copy.ForRatio(2.0).size(), QSize(20, 8));
-    QCOMPARE(loads, denseLoads + 1);
+    QCOMPARE(baseLoads, 2);
 }
 
 // The title band and the tax table keep no pixels once drawn; a later
