@@ -19,9 +19,11 @@ namespace {
 constexpr int BandPixels = 16384;
 constexpr int BandRows = 64;
 
-// A picture this large (the title band, the tax table) is drawn once and
-// seldom again: its pixels are not kept once drawn, and are decoded again
-// should a later paint need them. They would be a sixth of the program's
+// A picture this large (the title band, the tax table) is mostly drawn once:
+// its pixels are let go after its first paint, and decoded again should a
+// later paint need them; a picture painted again keeps them from then on
+// (the title band under the close and minimise buttons, as the pointer
+// passes). Held from the start they would be a sixth of the program's
 // memory above an empty window.
 constexpr qsizetype ForgottenPixels = 65536;
 
@@ -56,6 +58,7 @@ TImage::TImage(QWidget* parent) : QWidget(parent)
 void TImage::SetPicture(const TPicture& picture)
 {
     FPicture = picture;
+    FFirstPaint = true;
     FLoadPieces = nullptr;
     FPieces.clear();
     FLoadDoublePieces = nullptr;
@@ -183,8 +186,9 @@ void TImage::paintEvent(QPaintEvent* event)
     const QRect place = PictureRect();
     if (QSizeF(place.size()) == look.deviceIndependentSize()) {
         DrawAtOwnSize(painter, place.topLeft(), look, event->rect());
-        if (qsizetype(look.width()) * look.height() >= ForgottenPixels)
+        if (FFirstPaint && qsizetype(look.width()) * look.height() >= ForgottenPixels)
             FPicture.Forget();
+        FFirstPaint = false;
     } else
         painter.drawImage(place, look);
 }

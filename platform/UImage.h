@@ -78,7 +78,8 @@ private:
     bool FAutoSize = false;
     bool FStretch = false;
     bool FCenter = false;
-    bool FClicked = false;  // a left press here is waiting for its release
+    bool FClicked = false;    // a left press here is waiting for its release
+    bool FFirstPaint = true;  // the picture has not been drawn at its own size yet
 };
 
 }  // namespace quorvane

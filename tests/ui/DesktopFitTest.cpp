@@ -425,23 +425,26 @@ void DesktopFitTest::pictureLooksForEachRatio()
     QCOMPARE(baseLoads, 2);
 }
 
-// The title band and the tax table keep no pixels once drawn; a later
-// paint decodes them again and draws the same window.
+// The title band and the tax table let go of their pixels after the first
+// paint; a later paint decodes them again, keeps them, and draws the same.
 void DesktopFitTest::largePicturesKeepNoPixelsOnceDrawn()
 {
     TWindowUnderTest t;
+    QVERIFY(QTest::qWaitForWindowExposed(t.Window.get()));
+    QCoreApplication::processEvents();
     const qreal ratio = t.Window->devicePixelRatioF();
-    const QImage first = t.Look();
-    const QImage again = t.Look();
-    QCOMPARE(again, first);
     const TImage* title = t.Find<TImage>("Image2");
     const TImage* table = t.Find("FrmGZ")->findChild<TImage*>("Image2");
+    // Between 1 and 2 the dense look is fitted to the screen once and kept.
+    const bool forgets = ratio == 1.0 || ratio == 2.0;
     for (const TImage* picture : {title, table}) {
-        QVERIFY(picture != nullptr);
-        // Between 1 and 2 the dense look is fitted to the screen once and kept.
-        if (ratio == 1.0 || ratio == 2.0)
-            QVERIFY2(!picture->Looks().HoldsPixels(), qPrintable(picture->parentWidget()->objectName()));
+        const TPicture& looks = picture->Looks();
+        QVERIFY(ratio > 1.0 ? looks.DoubleLoaded() : looks.BaseLoaded());  // drawn
+        QCOMPARE(looks.HoldsPixels(), !forgets);
     }
+    const QImage look = t.Look();
+    QVERIFY(title->Looks().HoldsPixels() && table->Looks().HoldsPixels());
+    QCOMPARE(t.Look(), look);
 }
 
 QTEST_MAIN(DesktopFitTest)
