@@ -186,7 +186,10 @@ void TImage::paintEvent(QPaintEvent* event)
     const QRect place = PictureRect();
     if (QSizeF(place.size()) == look.deviceIndependentSize()) {
         DrawAtOwnSize(painter, place.topLeft(), look, event->rect());
-        if (FFirstPaint && qsizetype(look.width()) * look.height() >= ForgottenPixels)
+        // A look fitted to a screen between 1 and 2 is kept: remaking it means
+        // decoding the dense look and scaling it down.
+        const bool remade = look.devicePixelRatio() == 1.0 || look.devicePixelRatio() == 2.0;
+        if (FFirstPaint && remade && qsizetype(look.width()) * look.height() >= ForgottenPixels)
             FPicture.Forget();
         FFirstPaint = false;
     } else
