@@ -2,8 +2,9 @@
 #include "USkinPalette.h"
 
 namespace quorvane {
+namespace {
 
-QPalette SkinPalette()
+QPalette MakeSkinPalette()
 {
     using namespace classic;
     QPalette palette(BtnText, BtnFace, BtnHighlight, DkShadow3D, BtnShadow, WindowText, HighlightText, Window,
@@ -33,6 +34,16 @@ QPalette SkinPalette()
     // Greyed text stays readable on the face, as the classic desktop drew it.
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, GrayText);
+    return palette;
+}
+
+}  // namespace
+
+QPalette SkinPalette()
+{
+    // Made once and shared: every control that takes it (or a copy with its
+    // own text colour) shares its brushes instead of making some sixty.
+    static const QPalette palette = MakeSkinPalette();
     return palette;
 }
 
