@@ -3,8 +3,6 @@
 
 #include <QPainter>
 
-#include <optional>
-
 namespace quorvane {
 namespace {
 
@@ -51,23 +49,10 @@ QImage MaskedCell(const QImage& grid, const QImage& mask, QRect cell)
 
 }  // namespace
 
-struct TImageList::TDoubleList {
-    std::function<TImageList()> Load;
-    std::optional<TImageList> List;
-
-    const TImageList& Get()
-    {
-        if (!List)
-            List = Load();
-        return *List;
-    }
-};
-
 // The images, cut from the grid and mask when first needed.
 struct TImageList::TCells {
-    std::function<std::pair<QImage, QImage>()> Load;
-    std::vector<QImage> Images;  // ARGB32_Premultiplied: alpha 255 drawn, 0 kept out
-    bool Cut = false;
+    std::function<std::pair<QImage, QImage>()> Load;  // until the images are cut
+    std::vector<QImage> Images;                       // ARGB32_Premultiplied: alpha 255 drawn, 0 kept out
 };
 
 namespace {
@@ -88,7 +73,6 @@ TImageList::TImageList(int width, int height, int count, QImage grid, QImage mas
     : FCells(std::make_shared<TCells>()), FWidth(width), FHeight(height), FCount(count)
 {
     FCells->Images = CutCells(width, height, count, grid, mask);
-    FCells->Cut = true;
 }
 
 TImageList::TImageList(int width, int height, int count, std::function<std::pair<QImage, QImage>()> load)
@@ -99,10 +83,10 @@ TImageList::TImageList(int width, int height, int count, std::function<std::pair
 
 const QImage& TImageList::Image(int index) const
 {
-    if (!FCells->Cut) {
+    if (FCells->Load) {
         const auto [grid, mask] = FCells->Load();
         FCells->Images = CutCells(FWidth, FHeight, FCount, grid, mask);
-        FCells->Cut = true;
+        FCells->Load = nullptr;
     }
     return FCells->Images[static_cast<size_t>(index)];
 }
@@ -133,9 +117,9 @@ bool TImageList::Draw(QImage& bitmap, int index) const
     return true;
 }
 
-void TImageList::SetDoubleList(std::function<TImageList()> load)
+void TImageList::SetDoubleList(const TImageList& dense)
 {
-    FDouble = std::make_shared<TDoubleList>(TDoubleList{std::move(load), std::nullopt});
+    FDouble = std::make_shared<const TImageList>(dense);
 }
 
 QImage TImageList::Bitmap(int index) const
@@ -153,8 +137,8 @@ TPicture TImageList::Look(int index) const
     if (FDouble == nullptr)
         return Bitmap(index);
     // The shared list outlives this one if the picture does.
-    const std::shared_ptr<TDoubleList> dense = FDouble;
-    return TPicture(Bitmap(index), [dense, index] { return dense->Get().Bitmap(index); });
+    const std::shared_ptr<const TImageList> dense = FDouble;
+    return TPicture(Bitmap(index), [dense, index] { return dense->Bitmap(index); });
 }
 
 }  // namespace quorvane

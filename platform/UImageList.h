@@ -39,9 +39,10 @@ public:
     //   Draw(bitmap, 1) -> true;  Draw(bitmap, Count()) -> false
     bool Draw(QImage& bitmap, int index) const;
 
-    // The same images drawn at twice the pixels, for dense screens: `load`
-    // makes that list (cells 2w x 2h) the first time a look of it is drawn.
-    void SetDoubleList(std::function<TImageList()> load);
+    // The same images drawn at twice the pixels (cells 2w x 2h), for dense
+    // screens; a list given its pictures later reads them only when a look of
+    // it is first drawn.
+    void SetDoubleList(const TImageList& dense);
 
     // Image `index` alone on a transparent bitmap of the list's image size,
     // with its dense look where the list has one (made only when drawn on a
@@ -49,12 +50,11 @@ public:
     TPicture Look(int index) const;
 
 private:
-    struct TDoubleList;
     struct TCells;
     QImage Bitmap(int index) const;
     const QImage& Image(int index) const;
 
-    std::shared_ptr<TDoubleList> FDouble;
+    std::shared_ptr<const TImageList> FDouble;
     std::shared_ptr<TCells> FCells;  // shared by copies: cut once for all
     int FWidth;
     int FHeight;

@@ -202,15 +202,14 @@ TImageList SkinImageList(const QString& gridName, const QString& maskName, int w
 {
     // The looks of a list show only under the pointer or a pressed button:
     // decoded when first drawn, not at start-up.
-    TImageList list(width, height, count,
-                    [=] { return ImageListPictures(gridName, maskName, QSize(width, height), count); });
-    if (HasDouble(gridName) && HasDouble(maskName)) {
-        list.SetDoubleList([=] {
-            auto [grid, mask] = ImageListPictures(DoubleName(gridName), DoubleName(maskName),
-                                                  QSize(2 * width, 2 * height), count);
-            return TImageList(2 * width, 2 * height, count, std::move(grid), std::move(mask));
+    const auto pictures = [=](const QString& grid, const QString& mask, int scale) {
+        return TImageList(scale * width, scale * height, count, [=] {
+            return ImageListPictures(grid, mask, QSize(scale * width, scale * height), count);
         });
-    }
+    };
+    TImageList list = pictures(gridName, maskName, 1);
+    if (HasDouble(gridName) && HasDouble(maskName))
+        list.SetDoubleList(pictures(DoubleName(gridName), DoubleName(maskName), 2));
     return list;
 }
 
