@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "UMoney.h"
+
+namespace quorvane {
+namespace {
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+enum class TReading { Good, Empty, NotAnAmount, Negative, TooManyDecimals, TooLarge };
+
+// One pass over the text; `cents` holds the amount when Good.
+TReading Read(std::string_view text, TMoney& cents)
+{
+    if (text.empty())
+        return TReading::Empty;
+    if (text.front() == '-' && text.size() > 1 && (IsDigit(text[1]) || text[1] == '.'))
+        return TReading::Negative;
+    std::size_t at = 0;
+    TMoney yuan = 0;
+    bool tooLarge = false;
+    for (; at < text.size() && IsDigit(text[at]); ++at) {
+        yuan = yuan * 10 + (text[at] - '0');
+        // Stop growing before the 64 bits can overflow; the verdict stays.
+        if (yuan > MaxMoney / 100) {
+            tooLarge = true;
+            yuan = MaxMoney / 100 + 1;
+        }
+    }
+    if (at == 0)
+        return TReading::NotAnAmount;
+    TMoney fraction = 0;
+    if (at < text.size()) {
+        if (text[at] != '.')
+            return TReading::NotAnAmount;
+        const std::size_t first = ++at;
+        for (; at < text.size() && IsDigit(text[at]); ++at) {
+            if (at - first < 2)
+                fraction += (text[at] - '0') * (at == first ? 10 : 1);
+        }
+        if (at < text.size() || at == first)
+            return TReading::NotAnAmount;
+        if (at - first > 2)
+            return TReading::TooManyDecimals;
+    }
+    cents = yuan * 100 + fraction;
+    if (tooLarge || cents > MaxMoney)
+        return TReading::TooLarge;
+    return TReading::Good;
+}
+
+}  // namespace
+
+std::optional<TMoney> ParseMoney(std::string_view text)
+{
+    TMoney cents = 0;
+    if (Read(text, cents) != TReading::Good)
+        return std::nullopt;
+    return cents;
+}
+
+std::string MoneyProblem(std::string_view text)
+{
+    TMoney cents = 0;
+    switch (Read(text, cents)) {
+    case TReading::Good:
+        return "";
+    case TReading::Empty:
+        return "no amount";
+    case TReading::NotAnAmount:
+        return "not an amount (digits and at most one full stop)";
+    case TReading::Negative:
+        return "negative";
+    case TReading::TooManyDecimals:
+        return "more than two decimals";
+    case TReading::TooLarge:
+        return "above 10^12 yuan";
+    }
+    return "";
+}
+
+std::string FormatMoney(TMoney cents)
+{
+    std::string text;
+    AppendMoney(text, cents);
+    return text;
+}
+
+void AppendMoney(std::string& out, TMoney cents)
+{
+    // Built from the right so that the most negative value needs no negation.
+    char buffer[24];
+    char* end = buffer + sizeof buffer;
+    char* at = end;
+    const bool negative = cents < 0;
+    auto digit = [&](TMoney value) {
+        *--at = static_cast<char>('0' + (negative ? -(value % 10) : value % 10));
+    };
+    digit(cents);
+    cents /= 10;
+    digit(cents);
+    cents /= 10;
+    *--at = '.';
+    do {
+        digit(cents);
+        cents /= 10;
+    } while (cents != 0);
+    if (negative)
+        *--at = '-';
+    out.append(at, end);
+}
+
+}  // namespace quorvane

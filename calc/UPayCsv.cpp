@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "UPayCsv.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quorvane {
+namespace {
+
+constexpr std::array<const char*, 5> AmountNames = {"salary", "tax_free", "insurance", "special", "other"};
+
+std::string_view Trim(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Quoted for a message, cut short so that one refusal stays one short line.
+std::string Quoted(std::string_view text)
+{
+    constexpr std::size_t Longest = 40;
+    std::string shown(text.substr(0, Longest));
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = '?';
+    return "'" + shown + (text.size() > Longest ? "...'" : "'");
+}
+
+// Splits at commas into exactly `count` trimmed fields; a problem names the
+// first missing column or the one too many.
+template <std::size_t N>
+std::optional<TCsvProblem> Split(std::string_view line, int number, const std::array<const char*, N>& names,
+                                 std::array<std::string_view, N>& fields)
+{
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::size_t comma = line.find(',', start);
+        const bool last = i + 1 == N;
+        if (comma == std::string_view::npos && !last)
+            return TCsvProblem{number, names[i + 1], "missing (" + std::to_string(N) + " columns expected)"};
+        if (comma != std::string_view::npos && last)
+            return TCsvProblem{number, names[i],
+                               "followed by more columns (" + std::to_string(N) + " expected)"};
+        fields[i] = Trim(
+            line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        start = comma + 1;
+    }
+    return std::nullopt;
+}
+
+std::optional<TCsvProblem> ReadMonth(std::string_view text, int number, int& month)
+{
+    if (text.size() == 1 && text[0] >= '1' && text[0] <= '9') {
+        month = text[0] - '0';
+        return std::nullopt;
+    }
+    if (text.size() == 2 && text[0] == '1' && text[1] >= '0' && text[1] <= '2') {
+        month = 10 + text[1] - '0';
+        return std::nullopt;
+    }
+    return TCsvProblem{number, "month", "not a month 1 to 12: " + Quoted(text)};
+}
+
+std::optional<TCsvProblem> ReadAmounts(const std::string_view* texts, int number, TMonthPay& pay)
+{
+    TMoney* amounts[] = {&pay.Salary, &pay.TaxFree, &pay.Insurance, &pay.Special, &pay.Other};
+    for (std::size_t i = 0; i < AmountNames.size(); ++i) {
+        if (texts[i].empty()) {
+            *amounts[i] = 0;
+            continue;
+        }
+        const std::optional<TMoney> cents = ParseMoney(texts[i]);
+        if (!cents)
+            return TCsvProblem{number, AmountNames[i], MoneyProblem(texts[i]) + " in " + Quoted(texts[i])};
+        *amounts[i] = *cents;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool IsSkipped(std::string_view line, int number, std::string_view header)
+{
+    const std::string_view trimmed = Trim(line);
+    return trimmed.empty() || (number == 1 && trimmed == header);
+}
+
+bool TCsvLines::Next(std::string_view& line, int& number)
+{
+    if (FAt >= FText.size())
+        return false;
+    const std::size_t end = FText.find('\n', FAt);
+    line = FText.substr(FAt, end == std::string_view::npos ? std::string_view::npos : end - FAt);
+    FAt = end == std::string_view::npos ? FText.size() : end + 1;
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    number = ++FNumber;
+    return true;
+}
+
+TMonthsCsv ReadMonthsCsv(std::string_view text)
+{
+    static constexpr std::array<const char*, 6> Names = {"month",     "salary",  "tax_free",
+                                                         "insurance", "special", "other"};
+    TMonthsCsv result;
+    TCsvLines lines(text);
+    std::string_view line;
+    int number = 0;
+    std::array<int, 13> lineOfMonth{};
+    while (lines.Next(line, number)) {
+        if (IsSkipped(line, number, MonthsCsvHeader))
+            continue;
+        std::array<std::string_view, 6> fields;
+        TPaidMonth month;
+        result.Problem = Split(line, number, Names, fields);
+        if (!result.Problem)
+            result.Problem = ReadMonth(fields[0], number, month.Month);
+        if (!result.Problem)
+            result.Problem = ReadAmounts(fields.data() + 1, number, month.Pay);
+        if (!result.Problem && lineOfMonth[month.Month] != 0)
+            result.Problem = TCsvProblem{number, "month",
+                                         "month " + std::to_string(month.Month) + " twice (also on line " +
+                                             std::to_string(lineOfMonth[month.Month]) + ")"};
+        if (result.Problem) {
+            result.Months.clear();
+            result.Lines.clear();
+            return result;
+        }
+        lineOfMonth[month.Month] = number;
+        result.Months.push_back(month);
+    }
+    std::sort(result.Months.begin(), result.Months.end(),
+              [](const TPaidMonth& a, const TPaidMonth& b) { return a.Month < b.Month; });
+    for (const TPaidMonth& month : result.Months)
+        result.Lines.push_back(lineOfMonth[month.Month]);
+    return result;
+}
+
+std::optional<TCsvProblem> ReadBatchRow(std::string_view line, int number, TBatchRow& row)
+{
+    static constexpr std::array<const char*, 7> Names = {"id",        "month",   "salary", "tax_free",
+                                                         "insurance", "special", "other"};
+    std::array<std::string_view, 7> fields;
+    if (std::optional<TCsvProblem> problem = Split(line, number, Names, fields))
+        return problem;
+    if (fields[0].empty())
+        return TCsvProblem{number, "id", "empty"};
+    if (fields[0].find('"') != std::string_view::npos)
+        return TCsvProblem{number, "id", "a double quote in " + Quoted(fields[0])};
+    row.Id = fields[0];
+    if (std::optional<TCsvProblem> problem = ReadMonth(fields[1], number, row.Month))
+        return problem;
+    return ReadAmounts(fields.data() + 2, number, row.Pay);
+}
+
+}  // namespace quorvane
