@@ -43,7 +43,7 @@ std::optional<TCsvProblem> Split(std::string_view line, int number, const std::a
             return TCsvProblem{number, names[i + 1], "missing (" + std::to_string(N) + " columns expected)"};
         if (comma != std::string_view::npos && last)
             return TCsvProblem{number, names[i],
-                               "followed by more columns (" + std::to_string(N) + " expected)"};
+                               "followed by more columns (" + std::to_string(N) + " columns expected)"};
         fields[i] = Trim(
             line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
         start = comma + 1;
