@@ -3,6 +3,7 @@
 
 #include "QuorvaneSettings.h"
 #include "UKeyTable.h"
+#include "UPlanCommand.h"
 
 #include <algorithm>
 #include <cstring>
@@ -64,20 +65,22 @@ std::string PaddedKey(const char* key)
 
 std::string HelpText()
 {
-    std::string text = "Usage: quorvane [OPTION]...\n"
-                       "A calculator for the Chinese individual income tax on a monthly salary and on\n"
-                       "a year-end bonus, with every result explained. Its window is in Simplified\n"
-                       "Chinese and needs a graphical desktop (X11 or Wayland).\n"
-                       "\n"
-                       "Options:\n"
-                       "  -h, --help     show this help and exit\n"
-                       "      --version  show the version and the licence and exit\n"
-                       "Qt's own options (-platform, -style, -reverse ...) are passed to Qt.\n"
-                       "\n"
-                       "Keys in the window:\n"
-                       "  Tab, Shift+Tab  move between the entry fields\n"
-                       "  Enter           calculate (in the salary, insurance or bonus field)\n"
-                       "  Ctrl+C          copy the selected text of a field or result\n";
+    std::string text =
+        "Usage: quorvane [OPTION]...\n"
+        "       quorvane plan --year Y [OPTION]...  (the current rules, see 'quorvane plan --help')\n"
+        "A calculator for the Chinese individual income tax on a monthly salary and on\n"
+        "a year-end bonus, with every result explained. Its window is in Simplified\n"
+        "Chinese and needs a graphical desktop (X11 or Wayland).\n"
+        "\n"
+        "Options:\n"
+        "  -h, --help     show this help and exit\n"
+        "      --version  show the version and the licence and exit\n"
+        "Qt's own options (-platform, -style, -reverse ...) are passed to Qt.\n"
+        "\n"
+        "Keys in the window:\n"
+        "  Tab, Shift+Tab  move between the entry fields\n"
+        "  Enter           calculate (in the salary, insurance or bonus field)\n"
+        "  Ctrl+C          copy the selected text of a field or result\n";
     for (const TKeyAction& row : KeyTable())
         text += "  " + PaddedKey(row.Key) + " " + row.Help + "\n";
     text += "\nWeb site: ";
@@ -97,6 +100,8 @@ std::string VersionMessage()
 
 std::optional<int> AnswerCommandLine(int argc, const char* const argv[], std::ostream& out, std::ostream& err)
 {
+    if (argc > 1 && std::string_view(argv[1]) == "plan")
+        return RunPlanCommand(std::vector<std::string>(argv + 2, argv + argc), out, err);
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "-h" || argument == "--help") {

@@ -22,6 +22,7 @@ constexpr int UsageErrorStatus = 2;
 //   {"quorvane", "--version"}       -> 0, "quorvane 2.0 ..." on out
 //   {"quorvane", "--frobnicate"}    -> 2, "quorvane: unknown option '--frobnicate' ..." on err
 //   {"quorvane", "-platform"}       -> 2: the option lacks its value
+//   {"quorvane", "plan", ...}       -> RunPlanCommand's status and answer
 std::optional<int> AnswerCommandLine(int argc, const char* const argv[], std::ostream& out,
                                      std::ostream& err);
 
