@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UMoney.h"
 
+#include <algorithm>
+
 namespace quorvane {
 namespace {
 
@@ -90,26 +92,30 @@ std::string FormatMoney(TMoney cents)
 
 void AppendMoney(std::string& out, TMoney cents)
 {
-    // Built from the right so that the most negative value needs no negation.
-    char buffer[24];
+    char buffer[MoneyTextLength];
+    out.append(buffer, WriteMoney(buffer, cents));
+}
+
+char* WriteMoney(char* at, TMoney cents)
+{
+    // The magnitude unsigned, so that even the most negative value has one.
+    std::uint64_t magnitude =
+        cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    char buffer[MoneyTextLength];
     char* end = buffer + sizeof buffer;
-    char* at = end;
-    const bool negative = cents < 0;
-    auto digit = [&](TMoney value) {
-        *--at = static_cast<char>('0' + (negative ? -(value % 10) : value % 10));
-    };
-    digit(cents);
-    cents /= 10;
-    digit(cents);
-    cents /= 10;
-    *--at = '.';
+    char* start = end;
+    *--start = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+    *--start = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+    *--start = '.';
     do {
-        digit(cents);
-        cents /= 10;
-    } while (cents != 0);
-    if (negative)
-        *--at = '-';
-    out.append(at, end);
+        *--start = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (cents < 0)
+        *--start = '-';
+    return std::copy(start, end, at);
 }
 
 }  // namespace quorvane

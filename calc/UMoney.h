@@ -4,6 +4,7 @@
 // ParseMoney alone and cents become text in FormatMoney alone.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,6 +32,10 @@ std::string MoneyProblem(std::string_view text);
 std::string FormatMoney(TMoney cents);
 // The same text added to the end of `out`, for writers of many amounts.
 void AppendMoney(std::string& out, TMoney cents);
+// The same text written at `at`, which has room for MoneyTextLength
+// characters; returns the end of what was written.
+inline constexpr std::size_t MoneyTextLength = 22;
+char* WriteMoney(char* at, TMoney cents);
 
 // An exact amount in hundredths of a cent (cents × percent, what a rate in
 // whole percents gives), rounded half up to the cent. Needs exact >= 0.

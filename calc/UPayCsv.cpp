@@ -80,6 +80,77 @@ std::optional<TCsvProblem> ReadAmounts(const std::string_view* texts, int number
     return std::nullopt;
 }
 
+// The usual row of a payroll, read in one pass: an id without blanks or
+// quotes, a month, five amounts without blanks. False for anything else,
+// which the careful reading then accepts or refuses with its reason; what
+// this one accepts the careful one reads the same.
+class TFastRow {
+public:
+    explicit TFastRow(std::string_view line) : FAt(line.data()), FEnd(line.data() + line.size()) {}
+
+    bool Read(TBatchRow& row)
+    {
+        const char* start = FAt;
+        while (FAt != FEnd && *FAt != ',') {
+            if (*FAt == '"' || *FAt == ' ' || *FAt == '\t')
+                return false;
+            ++FAt;
+        }
+        if (FAt == start || FAt == FEnd)
+            return false;
+        row.Id = std::string_view(start, static_cast<std::size_t>(FAt - start));
+        ++FAt;
+        return Month(row.Month) && Amount(row.Pay.Salary, true) && Amount(row.Pay.TaxFree, true) &&
+               Amount(row.Pay.Insurance, true) && Amount(row.Pay.Special, true) &&
+               Amount(row.Pay.Other, false);
+    }
+
+private:
+    const char* FAt;
+    const char* FEnd;
+
+    bool Digit() const { return FAt != FEnd && *FAt >= '0' && *FAt <= '9'; }
+
+    bool Month(int& month)
+    {
+        if (!Digit())
+            return false;
+        month = *FAt++ - '0';
+        if (month == 1 && Digit()) {
+            month = 10 + (*FAt++ - '0');
+            if (month > 12)
+                return false;
+        }
+        return month != 0 && FAt != FEnd && *FAt++ == ',';
+    }
+
+    bool Amount(TMoney& cents, bool commaFollows)
+    {
+        constexpr int MostDigits = 13;  // 10^12 yuan has 13
+        TMoney yuan = 0;
+        int digits = 0;
+        for (; Digit(); ++FAt)
+            if (++digits > MostDigits)
+                return false;
+            else
+                yuan = yuan * 10 + (*FAt - '0');
+        cents = yuan * 100;
+        if (FAt != FEnd && *FAt == '.') {
+            ++FAt;
+            if (digits == 0 || !Digit())
+                return false;
+            cents += (*FAt++ - '0') * 10;
+            if (Digit())
+                cents += *FAt++ - '0';
+        }
+        if (cents > MaxMoney)
+            return false;
+        if (!commaFollows)
+            return FAt == FEnd;
+        return FAt != FEnd && *FAt++ == ',';
+    }
+};
+
 }  // namespace
 
 bool IsSkipped(std::string_view line, int number, std::string_view header)
@@ -143,6 +214,8 @@ std::optional<TCsvProblem> ReadBatchRow(std::string_view line, int number, TBatc
 {
     static constexpr std::array<const char*, 7> Names = {"id",        "month",   "salary", "tax_free",
                                                          "insurance", "special", "other"};
+    if (TFastRow(line).Read(row))
+        return std::nullopt;
     std::array<std::string_view, 7> fields;
     if (std::optional<TCsvProblem> problem = Split(line, number, Names, fields))
         return problem;

@@ -17,11 +17,12 @@ TScheduleMonth TCumulativeWithholding::Pay(int month, const TMonthPay& pay)
     line.Deduction = BasicDeduction(FRule, FYear, FHireMonth, month);
     line.Taxable = FIncome - line.Deduction - FOtherDeductions;
     if (line.Taxable > 0) {
-        const TTaxBracket& bracket = AnnualTable()[BracketIndex(AnnualTable(), line.Taxable)];
+        const TTaxTableCents& table = AnnualTable();
+        const TTaxBracket& bracket = table[BracketIndex(table, line.Taxable)];
         line.Rate = bracket.Rate;
         line.Quick = bracket.Quick();
+        line.Tax = RoundHalfUp(line.Taxable * bracket.Rate - bracket.QuickExact);
     }
-    line.Tax = RoundedTax(AnnualTable(), line.Taxable);
     // What was actually withheld, not last month's formula tax: after a month
     // that withheld 0 the two differ.
     line.Withheld = line.Tax > FWithheld ? line.Tax - FWithheld : 0;

@@ -12,7 +12,7 @@ root="$(pwd)"
 
 seconds="${1:-15}"
 build="$(realpath -m "${2:-build-fuzz}")"
-targets=(parse_number read_amount salary bonus)
+targets=(parse_number read_amount salary bonus pay_csv)
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUORVANE_FUZZ=ON -DQUORVANE_GUI=OFF -DBUILD_TESTING=OFF -DQUORVANE_BENCHMARKS=OFF >/dev/null

@@ -92,6 +92,49 @@ TEST(PayrollBatch, FirstJobAndLowIncomeRulesApplyToEveryone)
               "id,month,taxable,rate,tax,withheld,after_tax\na,1,-54000.00,3,0.00,0.00,6000.00\n");
 }
 
+// Blanks around the fields take the careful reading; without them the quick
+// one reads the usual row. Both must read every row alike.
+TEST(PayrollBatch, RowsWithAndWithoutBlanksReadAlike)
+{
+    const char* rows[] = {
+        "a,1,10000,0,2000,0,0",
+        "id7,12,0.5,,1.25,0,99",
+        "x,10,1000000000000,0,0,0,0",
+        "x,11,0001000000000000.00,0,0,0,0",
+        "x,9,9999999999999,0,0,0,0",
+        "x,01,1,0,0,0,0",
+        "x,13,1,0,0,0,0",
+        "x,1,1.,0,0,0,0",
+        "x,1,.5,0,0,0,0",
+        "x,1,1.234,0,0,0,0",
+        "x,1,1,0,0,0",
+        "x,1,1,0,0,0,0,0",
+        "x,1.5,1,0,0,0,0",
+        "\"x\",1,1,0,0,0,0",
+        ",1,1,0,0,0,0",
+    };
+    for (const char* row : rows) {
+        std::string padded = " ";
+        for (const char* c = row; *c != 0; ++c)
+            padded += *c == ',' ? std::string(" ,\t") : std::string(1, *c);
+        padded += " ";
+        TBatchRow quick, careful;
+        const std::optional<TCsvProblem> quickProblem = ReadBatchRow(row, 1, quick);
+        const std::optional<TCsvProblem> carefulProblem = ReadBatchRow(padded, 1, careful);
+        ASSERT_EQ(quickProblem.has_value(), carefulProblem.has_value()) << row;
+        if (quickProblem) {
+            EXPECT_EQ(quickProblem->Field, carefulProblem->Field) << row;
+            EXPECT_EQ(quickProblem->Message, carefulProblem->Message) << row;
+            continue;
+        }
+        EXPECT_EQ(quick.Id, careful.Id) << row;
+        EXPECT_EQ(quick.Month, careful.Month) << row;
+        for (auto amount : {&TMonthPay::Salary, &TMonthPay::TaxFree, &TMonthPay::Insurance,
+                            &TMonthPay::Special, &TMonthPay::Other})
+            EXPECT_EQ(quick.Pay.*amount, careful.Pay.*amount) << row;
+    }
+}
+
 const ProblemCase BatchProblems[] = {
     {"MonthTwice", "a,1,1,0,0,0,0\nb,1,1,0,0,0,0\na,1,2,0,0,0,0", 3, "month", "month 1 of 'a' twice"},
     {"BeforeHire", "a,3,1,0,0,0,0\na,2,1,0,0,0,0", 2, "month",
