@@ -2,6 +2,7 @@
 #include "UMoney.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace quorvane {
 namespace {
@@ -98,24 +99,31 @@ void AppendMoney(std::string& out, TMoney cents)
 
 char* WriteMoney(char* at, TMoney cents)
 {
+    // Two digits at a time, from a table: a payroll writes millions of amounts.
+    static constexpr char Pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
     // The magnitude unsigned, so that even the most negative value has one.
     std::uint64_t magnitude =
         cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
-    char buffer[MoneyTextLength];
-    char* end = buffer + sizeof buffer;
-    char* start = end;
-    *--start = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-    *--start = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-    *--start = '.';
-    do {
-        *--start = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
     if (cents < 0)
-        *--start = '-';
-    return std::copy(start, end, at);
+        *at++ = '-';
+    int digits = 3;  // at least "0" and two decimals
+    for (std::uint64_t power = 1000; digits < 20 && magnitude >= power; power *= 10)
+        ++digits;
+    char* end = at + digits + 1;  // and the full stop
+    char* write = end;
+    std::memcpy(write -= 2, Pairs + 2 * (magnitude % 100), 2);
+    *--write = '.';
+    magnitude /= 100;
+    for (; magnitude >= 100; magnitude /= 100)
+        std::memcpy(write -= 2, Pairs + 2 * (magnitude % 100), 2);
+    if (magnitude >= 10)
+        std::memcpy(write -= 2, Pairs + 2 * magnitude, 2);
+    else
+        *--write = static_cast<char>('0' + magnitude);
+    return end;
 }
 
 }  // namespace quorvane

@@ -87,37 +87,52 @@ private:
     }
 };
 
-// One output line, put together on the stack and appended at once.
-void AppendRow(std::string& out, std::string_view id, const TScheduleMonth& line)
-{
-    constexpr std::size_t Numbers = 8 + 4 * (MoneyTextLength + 1);
-    char buffer[128 + Numbers];
-    char* at = buffer;
-    if (id.size() <= 128) {
-        at = std::copy(id.begin(), id.end(), at);
-    } else {
-        out.append(id);
+// The output, written in place: the string is grown ahead of the rows and
+// cut to what was written at the end, so that a row costs no append of its own.
+class TCsvWriter {
+public:
+    TCsvWriter(std::string& out, std::size_t expected) : FOut(out)
+    {
+        FUsed = FOut.size();
+        FOut.resize(FUsed + expected);
     }
-    *at++ = ',';
-    auto put = [&](char c) { *at++ = c; };
-    auto money = [&](TMoney cents) {
-        put(',');
-        at = WriteMoney(at, cents);
-    };
-    if (line.Month >= 10)
-        put('1');
-    put(static_cast<char>('0' + line.Month % 10));
-    money(line.Taxable);
-    put(',');
-    if (line.Rate >= 10)
-        put(static_cast<char>('0' + line.Rate / 10));
-    put(static_cast<char>('0' + line.Rate % 10));
-    money(line.Tax);
-    money(line.Withheld);
-    money(line.AfterTax);
-    put('\n');
-    out.append(buffer, at);
-}
+    ~TCsvWriter() { FOut.resize(FUsed); }
+
+    void Row(std::string_view id, const TScheduleMonth& line)
+    {
+        char* at = Room(id.size() + RowNumbers);
+        at = std::copy(id.begin(), id.end(), at);
+        *at++ = ',';
+        if (line.Month >= 10)
+            *at++ = '1';
+        *at++ = static_cast<char>('0' + line.Month % 10);
+        *at++ = ',';
+        at = WriteMoney(at, line.Taxable);
+        *at++ = ',';
+        if (line.Rate >= 10)
+            *at++ = static_cast<char>('0' + line.Rate / 10);
+        *at++ = static_cast<char>('0' + line.Rate % 10);
+        for (TMoney amount : {line.Tax, line.Withheld, line.AfterTax}) {
+            *at++ = ',';
+            at = WriteMoney(at, amount);
+        }
+        *at++ = '\n';
+        FUsed = static_cast<std::size_t>(at - FOut.data());
+    }
+
+private:
+    // The month, the rate and four amounts with their commas and the line end.
+    static constexpr std::size_t RowNumbers = 8 + 4 * (MoneyTextLength + 1);
+    std::string& FOut;
+    std::size_t FUsed;
+
+    char* Room(std::size_t needed)
+    {
+        if (FUsed + needed > FOut.size())
+            FOut.resize(std::max(FOut.size() * 2, FUsed + needed));
+        return FOut.data() + FUsed;
+    }
+};
 
 // Only called for a month that does not follow the person's last one.
 TCsvProblem MonthOutOfOrder(const TPerson& person, const TBatchRow& row, int number)
@@ -137,9 +152,10 @@ TCsvProblem MonthOutOfOrder(const TPerson& person, const TBatchRow& row, int num
 TBatchResult RunPayrollBatch(std::string_view text, int year, TBasicRule rule)
 {
     TBatchResult result;
-    result.Csv.reserve(text.size() + text.size() / 2);
     result.Csv = "id,month,taxable,rate,tax,withheld,after_tax\n";
     TPeople people;
+    // A written row is about a half longer than the row read.
+    std::optional<TCsvWriter> writer(std::in_place, result.Csv, text.size() + text.size() / 2);
     TCsvLines lines(text);
     std::string_view line;
     int number = 0;
@@ -165,8 +181,9 @@ TBatchResult RunPayrollBatch(std::string_view text, int year, TBasicRule rule)
             break;
         }
         person->LastMonth = row.Month;
-        AppendRow(result.Csv, row.Id, person->Sums.Pay(row.Month, row.Pay));
+        writer->Row(row.Id, person->Sums.Pay(row.Month, row.Pay));
     }
+    writer.reset();
     if (result.Problem)
         result.Csv.clear();
     return result;
