@@ -17,41 +17,38 @@ enum class TReading { Good, Empty, NotAnAmount, Negative, TooManyDecimals, TooLa
 // One pass over the text; `cents` holds the amount when Good.
 TReading Read(std::string_view text, TMoney& cents)
 {
-    if (text.empty())
+    constexpr TMoney MaxYuan = MaxMoney / 100;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    if (at == end)
         return TReading::Empty;
-    if (text.front() == '-' && text.size() > 1 && (IsDigit(text[1]) || text[1] == '.'))
-        return TReading::Negative;
-    std::size_t at = 0;
+    if (*at == '-')
+        return end - at > 1 && (IsDigit(at[1]) || at[1] == '.') ? TReading::Negative : TReading::NotAnAmount;
+    const char* const whole = at;
     TMoney yuan = 0;
-    bool tooLarge = false;
-    for (; at < text.size() && IsDigit(text[at]); ++at) {
-        yuan = yuan * 10 + (text[at] - '0');
-        // Stop growing before the 64 bits can overflow; the verdict stays.
-        if (yuan > MaxMoney / 100) {
-            tooLarge = true;
-            yuan = MaxMoney / 100 + 1;
-        }
+    for (; at != end && IsDigit(*at); ++at) {
+        yuan = yuan * 10 + (*at - '0');
+        // Held just above the largest amount, so that no number of digits overflows.
+        if (yuan > MaxYuan)
+            yuan = MaxYuan + 1;
     }
-    if (at == 0)
+    if (at == whole)
         return TReading::NotAnAmount;
     TMoney fraction = 0;
-    if (at < text.size()) {
-        if (text[at] != '.')
+    if (at != end) {
+        if (*at != '.')
             return TReading::NotAnAmount;
-        const std::size_t first = ++at;
-        for (; at < text.size() && IsDigit(text[at]); ++at) {
-            if (at - first < 2)
-                fraction += (text[at] - '0') * (at == first ? 10 : 1);
-        }
-        if (at < text.size() || at == first)
+        const char* const first = ++at;
+        while (at != end && IsDigit(*at))
+            ++at;
+        if (at != end || at == first)
             return TReading::NotAnAmount;
         if (at - first > 2)
             return TReading::TooManyDecimals;
+        fraction = (first[0] - '0') * 10 + (at - first == 2 ? first[1] - '0' : 0);
     }
     cents = yuan * 100 + fraction;
-    if (tooLarge || cents > MaxMoney)
-        return TReading::TooLarge;
-    return TReading::Good;
+    return cents > MaxMoney ? TReading::TooLarge : TReading::Good;
 }
 
 }  // namespace

@@ -51,17 +51,23 @@ std::optional<TCsvProblem> Split(std::string_view line, int number, const std::a
     return std::nullopt;
 }
 
+// "1" to "12"; nothing else (no blank, no leading zero).
+std::optional<int> MonthOf(std::string_view text)
+{
+    if (text.size() == 1 && text[0] >= '1' && text[0] <= '9')
+        return text[0] - '0';
+    if (text.size() == 2 && text[0] == '1' && text[1] >= '0' && text[1] <= '2')
+        return 10 + (text[1] - '0');
+    return std::nullopt;
+}
+
 std::optional<TCsvProblem> ReadMonth(std::string_view text, int number, int& month)
 {
-    if (text.size() == 1 && text[0] >= '1' && text[0] <= '9') {
-        month = text[0] - '0';
-        return std::nullopt;
-    }
-    if (text.size() == 2 && text[0] == '1' && text[1] >= '0' && text[1] <= '2') {
-        month = 10 + text[1] - '0';
-        return std::nullopt;
-    }
-    return TCsvProblem{number, "month", "not a month 1 to 12: " + Quoted(text)};
+    const std::optional<int> read = MonthOf(text);
+    if (!read)
+        return TCsvProblem{number, "month", "not a month 1 to 12: " + Quoted(text)};
+    month = *read;
+    return std::nullopt;
 }
 
 std::optional<TCsvProblem> ReadAmounts(const std::string_view* texts, int number, TMonthPay& pay)
@@ -80,27 +86,29 @@ std::optional<TCsvProblem> ReadAmounts(const std::string_view* texts, int number
     return std::nullopt;
 }
 
-// The usual row of a payroll, read in one pass: an id without blanks or
-// quotes, a month, five amounts without blanks. False for anything else,
-// which the careful reading then accepts or refuses with its reason; what
-// this one accepts the careful one reads the same.
+// The usual row of a payroll, read in one pass: no blank around a field and
+// no quote in the id. False for anything else, which the careful reading
+// then accepts or refuses with its reason. The fields are read by the same
+// functions (MonthOf, ParseMoney), so both read a row alike.
 class TFastRow {
 public:
     explicit TFastRow(std::string_view line) : FAt(line.data()), FEnd(line.data() + line.size()) {}
 
     bool Read(TBatchRow& row)
     {
-        const char* start = FAt;
-        while (FAt != FEnd && *FAt != ',') {
-            if (*FAt == '"' || *FAt == ' ' || *FAt == '\t')
-                return false;
-            ++FAt;
-        }
-        if (FAt == start || FAt == FEnd)
+        std::string_view id;
+        if (!Field(id, true) || id.empty() || IsBlank(id.front()) || IsBlank(id.back()) ||
+            id.find('"') != std::string_view::npos)
             return false;
-        row.Id = std::string_view(start, static_cast<std::size_t>(FAt - start));
-        ++FAt;
-        return Month(row.Month) && Amount(row.Pay.Salary, true) && Amount(row.Pay.TaxFree, true) &&
+        row.Id = id;
+        std::string_view month;
+        if (!Field(month, true))
+            return false;
+        const std::optional<int> read = MonthOf(month);
+        if (!read)
+            return false;
+        row.Month = *read;
+        return Amount(row.Pay.Salary, true) && Amount(row.Pay.TaxFree, true) &&
                Amount(row.Pay.Insurance, true) && Amount(row.Pay.Special, true) &&
                Amount(row.Pay.Other, false);
     }
@@ -109,45 +117,35 @@ private:
     const char* FAt;
     const char* FEnd;
 
-    bool Digit() const { return FAt != FEnd && *FAt >= '0' && *FAt <= '9'; }
+    static bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-    bool Month(int& month)
+    // The text up to the next comma, which must follow unless this is the last field.
+    bool Field(std::string_view& text, bool commaFollows)
     {
-        if (!Digit())
+        const char* start = FAt;
+        while (FAt != FEnd && *FAt != ',')
+            ++FAt;
+        text = std::string_view(start, static_cast<std::size_t>(FAt - start));
+        if (!commaFollows)
+            return FAt == FEnd;
+        if (FAt == FEnd)
             return false;
-        month = *FAt++ - '0';
-        if (month == 1 && Digit()) {
-            month = 10 + (*FAt++ - '0');
-            if (month > 12)
-                return false;
-        }
-        return month != 0 && FAt != FEnd && *FAt++ == ',';
+        ++FAt;
+        return true;
     }
 
     bool Amount(TMoney& cents, bool commaFollows)
     {
-        constexpr int MostDigits = 13;  // 10^12 yuan has 13
-        TMoney yuan = 0;
-        int digits = 0;
-        for (; Digit(); ++FAt)
-            if (++digits > MostDigits)
-                return false;
-            else
-                yuan = yuan * 10 + (*FAt - '0');
-        cents = yuan * 100;
-        if (FAt != FEnd && *FAt == '.') {
-            ++FAt;
-            if (digits == 0 || !Digit())
-                return false;
-            cents += (*FAt++ - '0') * 10;
-            if (Digit())
-                cents += *FAt++ - '0';
-        }
-        if (cents > MaxMoney)
+        std::string_view text;
+        if (!Field(text, commaFollows))
             return false;
-        if (!commaFollows)
-            return FAt == FEnd;
-        return FAt != FEnd && *FAt++ == ',';
+        if (text.empty()) {
+            cents = 0;
+            return true;
+        }
+        const std::optional<TMoney> read = ParseMoney(text);
+        cents = read.value_or(0);
+        return read.has_value();
     }
 };
 
