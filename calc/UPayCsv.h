@@ -43,7 +43,7 @@ struct TBatchRow {
 };
 
 // Splits a text into lines without their line end, numbering them from 1;
-// `next` returns false after the last.
+// Next returns false after the last.
 class TCsvLines {
 public:
     explicit TCsvLines(std::string_view text) : FText(text) {}

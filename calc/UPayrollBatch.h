@@ -25,7 +25,7 @@ struct TBatchResult {
 //   "id,month,taxable,rate,tax,withheld,after_tax\n"
 //   "a,1,3000.00,3,90.00,90.00,7910.00\nb,1,0.00,3,0.00,0.00,5000.00\n"
 //   "a,2,6000.00,3,180.00,90.00,7910.00\n"
-//   "a,3,...\na,2,..." -> line 4, month: "month 2 of 'a' after month 3"
+//   "a,3,...\na,5,...\na,4,..." -> line 3, month: "month 4 of 'a' after month 5"
 TBatchResult RunPayrollBatch(std::string_view text, int year, TBasicRule rule);
 
 }  // namespace quorvane

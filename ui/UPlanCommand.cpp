@@ -5,11 +5,11 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <sstream>
 #include <string_view>
 
 #include "UPayCsv.h"
 #include "UPayrollBatch.h"
+#include "UPlanHelp.h"
 #include "UPlanOutput.h"
 #include "UYearPlan.h"
 
@@ -354,66 +354,6 @@ int RunPlanCommand(const std::vector<std::string>& arguments, std::ostream& out,
     out << answer;
     out.flush();
     return 0;
-}
-
-std::string PlanHelpText()
-{
-    return "Usage: quorvane plan --year Y [OPTION]...\n"
-           "The year's wage tax under the rules since 2019, without a window: the monthly\n"
-           "cumulative withholding, the year-end bonus taxed separately or combined, the\n"
-           "split of pay and bonus that costs least, the annual settlement, and reverses.\n"
-           "Amounts are yuan with at most two decimals, from 0 to 10^12.\n"
-           "\n"
-           "Pay (monthly, from the hire month to December):\n"
-           "  --year Y             the tax year, 2019 or later (needed)\n"
-           "  --salary AMOUNT      pre-tax salary\n"
-           "  --insurance AMOUNT   social insurance and housing fund paid by the employee\n"
-           "  --special AMOUNT     special additional deductions (added to the items below)\n"
-           "  --other AMOUNT       other deductions\n"
-           "  --tax-free AMOUNT    tax-free income inside the salary\n"
-           "  --months FILE        instead: CSV month,salary,tax_free,insurance,special,other,\n"
-           "                       one row per month paid (a first line naming the columns\n"
-           "                       is skipped; an empty amount is 0)\n"
-           "  --hire-month N       first month at this employer (default: the first month given)\n"
-           "  --rule RULE          basic deduction: standard (5000 a month from the hire month),\n"
-           "                       first-job (5000 x the calendar month, from July 2020) or\n"
-           "                       low-income (60000 from January, from 2021)\n"
-           "  --bonus AMOUNT       year-end bonus (after 2027 combined only, paid in the last month)\n"
-           "\n"
-           "Special additional deductions, each month:\n"
-           "  --children N         child education, per child\n"
-           "  --infants N          infant care under 3, per child (from 2022)\n"
-           "  --elderly only|AMOUNT  elderly support: an only child, or a sibling's share\n"
-           "  --housing-loan       housing loan interest\n"
-           "  --rent 1500|1100|800 housing rent by city\n"
-           "  --degree             continuing education towards a degree\n"
-           "\n"
-           "Taken at the settlement only:\n"
-           "  --illness COST       serious illness: the year's own cost (above 15000, at most 80000)\n"
-           "  --certificate        a vocational certificate issued this year (3600)\n"
-           "  --pension AMOUNT     private pension paid this year (at most 12000, from 2022)\n"
-           "\n"
-           "Reverses:\n"
-           "  --bonus-for AMOUNT   the smallest bonus keeping this after its own tax, and the\n"
-           "                       one above a dead zone where there are two\n"
-           "  --salary-for AMOUNT  the smallest monthly salary whose take-home averages this\n"
-           "\n"
-           "Payroll:\n"
-           "  --batch FILE         CSV id,month,salary,tax_free,insurance,special,other of many\n"
-           "                       people in any order (each one's first month is the hire\n"
-           "                       month); writes id,month,taxable,rate,tax,withheld,after_tax\n"
-           "\n"
-           "Output:\n"
-           "  --json               one JSON object: year, months, wage_tax, annual_taxable,\n"
-           "                       annual_tax, bonus, best_split, settlement (and bonus_for,\n"
-           "                       salary_for when asked); amounts as strings with two decimals\n"
-           "  --csv                the months as CSV\n"
-           "  -h, --help           show this help\n"
-           "\n"
-           "A mistake anywhere (an unknown option, a bad amount, a month twice or before the\n"
-           "hire month, a year before 2019, a rule not in force) is one line on standard\n"
-           "error naming the option, or the file, line and column, with exit status 2 and\n"
-           "nothing on standard output.\n";
 }
 
 }  // namespace quorvane

@@ -24,7 +24,4 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 int RunPlanCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                    const TFileReader& readFile = ReadWholeFile);
 
-// What `quorvane plan --help` prints, ending in a newline.
-std::string PlanHelpText();
-
 }  // namespace quorvane
