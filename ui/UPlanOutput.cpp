@@ -108,6 +108,8 @@ std::string SettlementWords(const TSettlement& settlement)
 std::string BonusLines(const TPlanReport& report)
 {
     const TBonusChoice& bonus = report.Result.Bonus;
+    if (bonus.Amount == 0)
+        return "No year-end bonus\n";
     std::string text = "Bonus " + FormatMoney(bonus.Amount) + ":";
     if (!bonus.SeparateInForce)
         return text + " combined with the wages, year's tax " + FormatMoney(bonus.TotalCombined) +
