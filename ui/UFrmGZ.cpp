@@ -10,6 +10,7 @@
 #include "UKeyBindings.h"
 #include "UResultCopy.h"
 #include "UMyImage.h"
+#include "UWebSite.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -213,14 +214,17 @@ void TFrmGZ::CheckNewVersion()
     if (DateText(today.year(), today.month(), today.day()) <=
         DateText(NewVersionYear, NewVersionMonth, NewVersionDay))
         return;
-    FDesktop.ShowInformation(this, QString::fromUtf8(NewVersionText), QString::fromUtf8(NewVersionCaption));
-    FDesktop.OpenUrl(QString::fromUtf8(HomePageUrl));
+    // Only its OK opens the site: Esc or the window's close button decline it.
+    if (FDesktop.ShowInformationOk(this, QString::fromUtf8(NewVersionText),
+                                   QString::fromUtf8(NewVersionCaption)))
+        OpenWebSite(FDesktop, this);
 }
 
 // Calculate; a calculation that found tax due ends with the reminder.
 void TFrmGZ::BtnCalcClick(QObject*)
 {
-    if (FActions->Calculate())
+    const bool taxed = FActions->Calculate();
+    if (taxed)
         CheckNewVersion();
 }
 
@@ -233,13 +237,15 @@ void TFrmGZ::BtnResetClick(QObject*)
 // Both reverses end with a Calculate of the salary they found, reminder included.
 void TFrmGZ::BtnAntiTaxClick(QObject*)
 {
-    if (FActions->ReverseFromTax())
+    const bool taxed = FActions->ReverseFromTax();
+    if (taxed)
         CheckNewVersion();
 }
 
 void TFrmGZ::BtnAntiAfterTaxClick(QObject*)
 {
-    if (FActions->ReverseFromAfterTax())
+    const bool taxed = FActions->ReverseFromAfterTax();
+    if (taxed)
         CheckNewVersion();
 }
 
