@@ -309,7 +309,10 @@ bool TFrmGZ::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == txtIncome || watched == txtSafe) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        txtIncomeKeyDown(watched, key->key(), key->modifiers());
+        // A held Enter calculates once: its repeats would start calculation
+        // after calculation, each with its reminder.
+        if (!key->isAutoRepeat())
+            txtIncomeKeyDown(watched, key->key(), key->modifiers());
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -143,7 +143,8 @@ void TFrmNian::ConnectHandlers()
 
 bool TFrmNian::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    // A held Enter acts once, as the buttons' keys do.
+    if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (watched == txtIncome)
             txtIncomeKeyDown(watched, key->key(), key->modifiers());

@@ -6,6 +6,10 @@
 #include "UKeyTable.h"
 #include "ULabel.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QShortcut>
 #include <QTimer>
@@ -31,6 +35,66 @@ void PressImage(TImage* image)
     QTimer::singleShot(KeyPressedLookMs, image, [image, middle] {
         emit image->OnMouseUp(image, Qt::LeftButton, Qt::NoModifier, middle);
     });
+}
+
+// Keeps the letters of Alt keys out of the fields and lists it watches. An
+// Alt key that the shown panel binds never gets here (its shortcut takes it);
+// one that belongs to the hidden panel (Alt+R beside the salary) or to
+// nothing (Alt+G, Alt+1) would type its letter, or choose a threshold by it.
+// Ctrl+Alt, which stands for AltGr on some desktops, still types.
+class TAltKeyGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && IsAltText(static_cast<QKeyEvent*>(event)))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static bool IsAltText(const QKeyEvent* key)
+    {
+        const Qt::KeyboardModifiers held = key->modifiers();
+        return held.testFlag(Qt::AltModifier) && !held.testFlag(Qt::ControlModifier) &&
+               !key->text().isEmpty() && key->text().at(0).isPrint();
+    }
+};
+
+// Leaves Esc to a list that is open: it closes the list, as Esc closes a
+// menu, instead of pressing the window's Esc key (Reset), which would empty
+// the whole panel. Qt asks the focused control whether it wants a key before
+// trying the window's keys (a shortcut override); the open list's view says
+// yes for Esc, and the popup then closes itself on it.
+class TOpenListEsc : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void GuardFieldsAndLists(QWidget* window)
+{
+    auto* altGuard = new TAltKeyGuard(window);
+    for (QLineEdit* field : window->findChildren<QLineEdit*>())
+        field->installEventFilter(altGuard);
+    auto* escGuard = new TOpenListEsc(window);
+    for (QComboBox* list : window->findChildren<QComboBox*>()) {
+        list->installEventFilter(altGuard);
+        // The view is seen only while the list is open.
+        list->view()->installEventFilter(escGuard);
+    }
 }
 
 }  // namespace
@@ -87,6 +151,7 @@ void BindKeys(QWidget* window)
         shortcut->setAutoRepeat(false);
         QObject::connect(shortcut, &QShortcut::activated, control, [control] { PressByKey(control); });
     }
+    GuardFieldsAndLists(window);
 }
 
 }  // namespace quorvane
