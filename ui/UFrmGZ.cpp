@@ -119,7 +119,7 @@ TFrmGZ::TFrmGZ(QWidget* owner, TDesktop& desktop)
     // Every button on a key, shown in its hint; asleep while the panel is hidden.
     BindKeys(this);
     // Results can be selected, and copied whole with "复制结果".
-    InstallResultCopy(this, SalaryResultLayout());
+    FResultCopy = InstallResultCopy(this, SalaryResultLayout());
 }
 
 TFrmGZ::~TFrmGZ() = default;
@@ -221,9 +221,12 @@ void TFrmGZ::CheckNewVersion()
 }
 
 // Calculate; a calculation that found tax due ends with the reminder.
+// Every handler clears the results first, so what the panel shows after it
+// is the result of this action or none: that is what 复制结果 copies.
 void TFrmGZ::BtnCalcClick(QObject*)
 {
     const bool taxed = FActions->Calculate();
+    FResultCopy->TakeShown();
     if (taxed)
         CheckNewVersion();
 }
@@ -232,12 +235,14 @@ void TFrmGZ::BtnCalcClick(QObject*)
 void TFrmGZ::BtnResetClick(QObject*)
 {
     FActions->Reset();
+    FResultCopy->TakeShown();
 }
 
 // Both reverses end with a Calculate of the salary they found, reminder included.
 void TFrmGZ::BtnAntiTaxClick(QObject*)
 {
     const bool taxed = FActions->ReverseFromTax();
+    FResultCopy->TakeShown();
     if (taxed)
         CheckNewVersion();
 }
@@ -245,6 +250,7 @@ void TFrmGZ::BtnAntiTaxClick(QObject*)
 void TFrmGZ::BtnAntiAfterTaxClick(QObject*)
 {
     const bool taxed = FActions->ReverseFromAfterTax();
+    FResultCopy->TakeShown();
     if (taxed)
         CheckNewVersion();
 }

@@ -80,7 +80,7 @@ TFrmNian::TFrmNian(QWidget* owner) : QWidget(owner), ImgListBtn(PanelButtonLooks
     // Every button on a key, shown in its hint; asleep while the panel is hidden.
     BindKeys(this);
     // Results can be selected, and copied whole with "复制结果".
-    InstallResultCopy(this, BonusResultLayout());
+    FResultCopy = InstallResultCopy(this, BonusResultLayout());
 }
 
 TFrmNian::~TFrmNian() = default;
@@ -178,6 +178,7 @@ void TFrmNian::ShowFormula()
 void TFrmNian::BtnCalcClick(QObject*)
 {
     const bool calculated = FActions->Calculate();
+    FResultCopy->TakeShown();
     FollowInCurve(calculated ? std::optional<double>(FIncome) : std::nullopt);
 }
 
@@ -185,15 +186,19 @@ void TFrmNian::BtnCalcClick(QObject*)
 void TFrmNian::BtnResetClick(QObject*)
 {
     FActions->Reset();
+    FResultCopy->TakeShown();
     FollowInCurve(std::nullopt);
 }
 
 // Reverse; unlike the other two it clears nothing before reading.
 void TFrmNian::BtnAntiClick(QObject*)
 {
-    // A refused after-tax amount leaves the results, and the curve, as they were.
-    if (FActions->Reverse())
+    // A refused after-tax amount leaves the results, the curve and the text
+    // 复制结果 copies as they were: the refused amount is no part of them.
+    if (FActions->Reverse()) {
+        FResultCopy->TakeShown();
         FollowInCurve(FIncome);
+    }
 }
 
 void TFrmNian::LblCurveClick(QObject*)
