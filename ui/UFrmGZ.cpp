@@ -3,6 +3,7 @@
 
 #include "QuorvaneSettings.h"
 #include "UAccessibleTexts.h"
+#include "UContextMenus.h"
 #include "UDesktop.h"
 #include "UFieldAdapters.h"
 #include "UFocusWheel.h"
@@ -120,6 +121,8 @@ TFrmGZ::TFrmGZ(QWidget* owner, TDesktop& desktop)
     BindKeys(this);
     // Results can be selected, and copied whole with "复制结果".
     FResultCopy = InstallResultCopy(this, SalaryResultLayout());
+    // Qt's menu of each field, in the skin's colours.
+    SkinFieldMenus(this);
 }
 
 TFrmGZ::~TFrmGZ() = default;

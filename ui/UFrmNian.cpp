@@ -2,6 +2,7 @@
 #include "UFrmNian.h"
 
 #include "UAccessibleTexts.h"
+#include "UContextMenus.h"
 #include "UCurveLoader.h"
 #include "UFieldAdapters.h"
 #include "UFrmNianLayout.h"
@@ -81,6 +82,8 @@ TFrmNian::TFrmNian(QWidget* owner) : QWidget(owner), ImgListBtn(PanelButtonLooks
     BindKeys(this);
     // Results can be selected, and copied whole with "复制结果".
     FResultCopy = InstallResultCopy(this, BonusResultLayout());
+    // Qt's menu of each field, in the skin's colours.
+    SkinFieldMenus(this);
 }
 
 TFrmNian::~TFrmNian() = default;

@@ -106,7 +106,9 @@ QKeySequence KeyOf(const TKeyAction& row)
 
 QString KeyText(const TKeyAction& row)
 {
-    return KeyOf(row).toString(QKeySequence::NativeText);
+    // The words of the table, as --help and the manual page write them: Qt's
+    // Chinese translation would make "Ctrl+Return" "Ctrl+回车" here alone.
+    return KeyOf(row).toString(QKeySequence::PortableText);
 }
 
 QString HintText(const TKeyAction& row)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UResultCopy.h"
 
+#include "UContextMenus.h"
 #include "UFonts.h"
 #include "UImage.h"
 #include "UKeyBindings.h"
@@ -143,7 +144,7 @@ void ShowCopyMenu(QWidget* panel, const TResultCopy* result, const QPoint& at)
     }
     copy->setEnabled(!result->Text().isEmpty());
     QObject::connect(copy, &QAction::triggered, result, &TResultCopy::Copy);
-    menu.exec(panel->mapToGlobal(at));
+    ExecSkinnedMenu(menu, panel->mapToGlobal(at));
 }
 
 }  // namespace
