@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UQtDesktop.h"
 
+#include "UKeyRepeat.h"
 #include "USkinPalette.h"
 
 #include <QAbstractButton>
@@ -90,8 +91,9 @@ protected:
         // The key goes to the focused button first, which would click on Enter.
         const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
                          event->type() == QEvent::ShortcutOverride;
-        if (key && static_cast<QKeyEvent*>(event)->isAutoRepeat() && watched->isWidgetType() &&
-            (watched == this || isAncestorOf(static_cast<QWidget*>(watched))))
+        if (key && watched->isWidgetType() &&
+            (watched == this || isAncestorOf(static_cast<QWidget*>(watched))) &&
+            FRepeat.IsRepeat(*static_cast<QKeyEvent*>(event)))
             return true;
         return QMessageBox::eventFilter(watched, event);
     }
@@ -108,6 +110,7 @@ protected:
 
 private:
     bool FOk = false;
+    TKeyRepeat FRepeat;
 };
 
 }  // namespace

@@ -3,11 +3,13 @@
 
 #include "UAccessibility.h"
 #include "UImage.h"
+#include "UKeyRepeat.h"
 #include "UKeyTable.h"
 #include "ULabel.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -84,6 +86,55 @@ protected:
     }
 };
 
+// A held key acts once. Qt leaves a key's flagged repeats to the field (the
+// shortcuts do not repeat, the panels' Enter skips them), but the repeats it
+// misses on X11 would press the key's button again and again: the
+// calculation and its reminder, F1 and the web site. Those of a key that
+// starts an action (the key table's and Enter) are taken from every window:
+// the window's keys are told the field wants them, and the field never gets
+// them.
+class THeldKeyGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!FRepeat.IsRepeat(*key) || !StartsAnAction(*key))
+            return QObject::eventFilter(watched, event);
+        if (type == QEvent::ShortcutOverride)
+            event->accept();
+        return true;
+    }
+
+private:
+    static bool StartsAnAction(const QKeyEvent& key)
+    {
+        if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+            return true;
+        const QKeyCombination pressed(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key()));
+        for (const TKeyAction& row : KeyTable())
+            if (KeyOf(row)[0] == pressed)
+                return true;
+        return false;
+    }
+
+    TKeyRepeat FRepeat;
+};
+
+void GuardHeldKeys()
+{
+    static QPointer<THeldKeyGuard> guard;
+    if (!guard.isNull() || QCoreApplication::instance() == nullptr)
+        return;
+    guard = new THeldKeyGuard(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(guard);
+}
+
 void GuardFieldsAndLists(QWidget* window)
 {
     auto* altGuard = new TAltKeyGuard(window);
@@ -154,6 +205,7 @@ void BindKeys(QWidget* window)
         QObject::connect(shortcut, &QShortcut::activated, control, [control] { PressByKey(control); });
     }
     GuardFieldsAndLists(window);
+    GuardHeldKeys();
 }
 
 }  // namespace quorvane

@@ -23,7 +23,8 @@ constexpr int KeyPressedLookMs = 150;
 // the panel is shown, in whichever window holds it. Rows that name the window
 // itself are left to their own unit (copying a result). An Alt key with a
 // letter that no shown control binds types nothing into the window's fields
-// and lists, and Esc in an open list only closes the list. Call once, after
+// and lists, Esc in an open list only closes the list, and a held key that
+// starts an action (a key of the table, Enter) acts once. Call once, after
 // the window's handlers are connected and its lists filled.
 void BindKeys(QWidget* window);
 

@@ -321,39 +321,64 @@ void KeysTest::heldKeyActsOnce_data()
     QTest::addColumn<QString>("control");  // where the key is pressed
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::newRow("Ctrl+Return in txtIncome")
-        << "txtIncome" << int(Qt::Key_Return) << int(Qt::ControlModifier);
-    QTest::newRow("Ctrl+Return in TxtAfterTax")
-        << "TxtAfterTax" << int(Qt::Key_Return) << int(Qt::ControlModifier);
-    QTest::newRow("Enter in txtIncome") << "txtIncome" << int(Qt::Key_Return) << int(Qt::NoModifier);
-    QTest::newRow("keypad Enter in txtSafe") << "txtSafe" << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
-    QTest::newRow("F1") << "txtIncome" << int(Qt::Key_F1) << int(Qt::NoModifier);
+    QTest::addColumn<bool>("flagged");  // whether the repeats carry Qt's flag
+    const struct {
+        const char* Name;
+        const char* Control;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+    } keys[] = {
+        {"Ctrl+Return in txtIncome", "txtIncome", Qt::Key_Return, Qt::ControlModifier},
+        {"Ctrl+Return in TxtAfterTax", "TxtAfterTax", Qt::Key_Return, Qt::ControlModifier},
+        {"Enter in txtIncome", "txtIncome", Qt::Key_Return, Qt::NoModifier},
+        {"keypad Enter in txtSafe", "txtSafe", Qt::Key_Enter, Qt::KeypadModifier},
+        {"F1", "txtIncome", Qt::Key_F1, Qt::NoModifier},
+    };
+    for (const auto& row : keys)
+        for (bool flagged : {true, false})
+            QTest::addRow("%s, %s repeats", row.Name, flagged ? "flagged" : "unflagged")
+                << QString(row.Control) << int(row.Key) << int(row.Modifiers) << flagged;
 }
 
 // A key held down acts on its first press only. Its repeats would answer
 // each reminder box and open the web site again and again (the recording
-// desktop answers every box at once, as a held Enter did).
+// desktop answers every box at once, as a held Enter did). On X11 Qt flags
+// most repeats but not all; those it misses still come as a release and a
+// press at one time stamp.
 void KeysTest::heldKeyActsOnce()
 {
     QFETCH(QString, control);
     QFETCH(int, key);
     QFETCH(int, modifiers);
+    QFETCH(bool, flagged);
     TWindowUnderTest t;
     QVERIFY(QTest::qWaitForWindowActive(t.Window.get()));
     t.Desktop.TodayDate = QDate(2024, 3, 5);  // the reminder is due
     TypeEntries(t, "FrmGZ");
-    QWidget* target = t.Find(control, "FrmGZ");
-    target->setFocus();
+    t.Find(control, "FrmGZ")->setFocus();
     const auto held = Qt::KeyboardModifiers(modifiers);
-    QTest::simulateEvent(target, true, key, held, QString(), false);
+    ulong time = 100000;
+    // As QTest sends a key (the window's keys first, then the focused
+    // control), but with the window system's time stamp.
+    const auto send = [&](QEvent::Type type, bool repeat) {
+        QWidget* focus = QApplication::focusWidget();
+        if (type == QEvent::KeyPress &&
+            qt_sendShortcutOverrideEvent(focus, time, key, held, QString(), repeat))
+            return;
+        QKeyEvent event(type, key, held, QString(), repeat);
+        event.setTimestamp(time);
+        QApplication::sendEvent(focus, &event);
+    };
+    send(QEvent::KeyPress, false);
     const QStringList once = t.Desktop.Calls;
     QVERIFY(!once.isEmpty() || !HasNewVersionReminder);
     for (int repeat = 0; repeat < 5; ++repeat) {
-        QWidget* focus = QApplication::focusWidget();
-        QTest::simulateEvent(focus, false, key, held, QString(), true);
-        QTest::simulateEvent(focus, true, key, held, QString(), true);
+        time += 40;  // each repeat's release and press share their time
+        send(QEvent::KeyRelease, flagged);
+        send(QEvent::KeyPress, flagged);
     }
-    QTest::simulateEvent(QApplication::focusWidget(), false, key, held, QString(), false);
+    time += 40;
+    send(QEvent::KeyRelease, false);
     QCOMPARE(t.Desktop.Calls, once);
 }
 

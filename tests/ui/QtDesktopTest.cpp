@@ -8,6 +8,7 @@
 #include "UQtDesktop.h"
 
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -123,6 +124,12 @@ void QtDesktopTest::informationBoxTellsHowItWasClosed()
         // Keys reach the box's focused button, OK, first.
         box->button(QMessageBox::Ok)->setFocus();
         QWidget* focus = box->button(QMessageBox::Ok);
+        // A repeat Qt does not flag: a release and a press at one time.
+        for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+            QKeyEvent unflagged(type, Qt::Key_Return, Qt::NoModifier);
+            unflagged.setTimestamp(5000);
+            QApplication::sendEvent(focus, &unflagged);
+        }
         for (int i = 0; i < 3; ++i) {
             PressKey(focus, Qt::Key_Return, true);
             QTest::simulateEvent(focus, true, Qt::Key_Return, Qt::ControlModifier, QString(), true);
