@@ -31,7 +31,7 @@ deb_field(Depends depends)
 deb_field(Recommends recommends)
 message("Depends: ${depends}\nRecommends: ${recommends}")
 foreach(library libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libstdc\\+\\+6
-        fonts-arphic-gbsn00lp fonts-arphic-gkai00mp fonts-liberation2)
+        fonts-arphic-gbsn00lp fonts-arphic-gkai00mp fonts-liberation2 qt6-translations-l10n)
   if(NOT depends MATCHES "(^|, )${library}( |,|$)")
     string(APPEND problems "Depends lacks ${library}\n")
   endif()

@@ -27,8 +27,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION math)
 # no folder of its own.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The layout's faces map to these fonts (UFonts); without them the Chinese
-# captions draw as boxes.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-gbsn00lp, fonts-arphic-gkai00mp, fonts-liberation2")
+# captions draw as boxes. Qt's own menus and buttons (a field's 复制 / 粘贴,
+# a box's 确定) take their Chinese words from Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-arphic-gbsn00lp, fonts-arphic-gkai00mp, fonts-liberation2, qt6-translations-l10n")
 # A Wayland session runs the window natively with this plug-in, and through
 # XWayland without it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")

@@ -3,8 +3,10 @@
 
 #include "UImage.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMetaMethod>
@@ -149,6 +151,63 @@ private:
     }
 };
 
+// A drop-down list named by its caption. Qt names a list by its chosen item
+// on Linux (and leaves the caption to the labelled-by relation), so a screen
+// reader would announce the threshold list as "3500" rather than "起征点,
+// 3500". Its value is the chosen item; its one child is the popup's list and
+// its actions open and close that popup, as with Qt's own list.
+class TAccessibleList : public QAccessibleWidget {
+public:
+    explicit TAccessibleList(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return List()->currentText();
+        QString words = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && words.isEmpty())
+            words = List()->currentText();  // a list without a name of its own
+        return words;
+    }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(List()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child != nullptr && child->object() == List()->view() ? 0 : -1;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = List()->view()->isVisible();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& actionName) override
+    {
+        if (actionName != showMenuAction() && actionName != pressAction()) {
+            QAccessibleWidget::doAction(actionName);
+            return;
+        }
+        if (List()->view()->isVisible())
+            List()->hidePopup();
+        else
+            List()->showPopup();
+    }
+
+private:
+    QComboBox* List() const { return static_cast<QComboBox*>(widget()); }
+};
+
 QAccessibleInterface* AccessibleImageFactory(const QString&, QObject* object)
 {
     // Qt asks with the most derived class first, so TMyImage arrives here too.
@@ -156,6 +215,8 @@ QAccessibleInterface* AccessibleImageFactory(const QString&, QObject* object)
         return new TAccessibleImage(image);
     if (auto* label = qobject_cast<QLabel*>(object); label && label->property(LinkProperty).toBool())
         return new TAccessibleLink(label);
+    if (auto* list = qobject_cast<QComboBox*>(object); list && !list->isEditable())
+        return new TAccessibleList(list);
     return nullptr;
 }
 

@@ -25,8 +25,11 @@ QString PressKey(const QWidget* control);
 // label is created, before a screen reader can have asked about it.
 void MarkAsLink(QLabel* label);
 
-// Hands Qt the accessible interface of TImage and its subclasses. Call once,
-// after the QApplication exists; calling again changes nothing.
+// Hands Qt the accessible interfaces of TImage and its subclasses, of the
+// labels marked as links and of the drop-down lists, which a screen reader
+// names by their accessible name (the caption 起征点) and not by the item
+// chosen. Call once, after the QApplication exists; calling again changes
+// nothing.
 void InstallAccessibleControls();
 
 }  // namespace quorvane

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UQtDesktop.h"
 
+#include "UKeyRepeat.h"
 #include "USkinPalette.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QUrl>
@@ -57,14 +60,72 @@ private:
     QPoint FOffset;  // pointer position relative to the window's corner
 };
 
+// The information box. Only a key pressed while it is up answers it: the
+// repeats of a key held since before (the Enter or Ctrl+Enter that started a
+// calculation) are swallowed, or a held key would answer box after box. Esc
+// and the window's close button close it without its OK.
+class TInformationBox : public QMessageBox {
+public:
+    TInformationBox(QWidget* owner, const QString& text, const QString& caption)
+        : QMessageBox(QMessageBox::Information, caption, text, QMessageBox::Ok, owner)
+    {
+        // Its text on its own face, in the skin's colours like the window's;
+        // the address of a box that tells one can be selected and copied.
+        setPalette(SkinPalette());
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+        connect(button(QMessageBox::Ok), &QAbstractButton::clicked, this, [this] { FOk = true; });
+    }
+
+    // Shows the box until it is closed; true when by its OK button.
+    bool Ask()
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        exec();
+        QCoreApplication::instance()->removeEventFilter(this);
+        return FOk;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The key goes to the focused button first, which would click on Enter.
+        const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
+                         event->type() == QEvent::ShortcutOverride;
+        if (key && watched->isWidgetType() &&
+            (watched == this || isAncestorOf(static_cast<QWidget*>(watched))) &&
+            FRepeat.IsRepeat(*static_cast<QKeyEvent*>(event)))
+            return true;
+        return QMessageBox::eventFilter(watched, event);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        // QMessageBox would click its only button, OK, on Esc.
+        if (event->matches(QKeySequence::Cancel)) {
+            reject();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+private:
+    bool FOk = false;
+    TKeyRepeat FRepeat;
+};
+
 }  // namespace
 
 void TQtDesktop::OpenUrl(const QString& url)
 {
-    // Nothing the browser or the handler lookup reports may reach the user:
-    // Qt reports a failed open by returning false (it throws nothing), and
-    // that answer is dropped.
-    QDesktopServices::openUrl(QUrl(url));
+    TryOpenUrl(url);
+}
+
+bool TQtDesktop::TryOpenUrl(const QString& url)
+{
+    // Qt reports a failed open by returning false (it throws nothing): no
+    // handler found, or none could be started. A browser that starts and
+    // then fails is its own business.
+    return QDesktopServices::openUrl(QUrl(url));
 }
 
 void TQtDesktop::StartWindowMove(QWidget* window)
@@ -92,12 +153,14 @@ void TQtDesktop::Minimise(QWidget* window)
 
 void TQtDesktop::ShowInformation(QWidget* owner, const QString& text, const QString& caption)
 {
+    ShowInformationOk(owner, text, caption);
+}
+
+bool TQtDesktop::ShowInformationOk(QWidget* owner, const QString& text, const QString& caption)
+{
     // A child of the owner's window is a dialog transient for it.
-    QWidget* window = owner != nullptr ? owner->window() : nullptr;
-    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, window);
-    // Its text on its own face, in the skin's colours like the window's.
-    box.setPalette(SkinPalette());
-    box.exec();
+    TInformationBox box(owner != nullptr ? owner->window() : nullptr, text, caption);
+    return box.Ask();
 }
 
 QDate TQtDesktop::Today() const

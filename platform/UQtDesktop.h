@@ -10,6 +10,7 @@ namespace quorvane {
 class TQtDesktop : public TDesktop {
 public:
     void OpenUrl(const QString& url) override;
+    bool TryOpenUrl(const QString& url) override;
     // Hands the move to the window system where it offers a reliable one
     // (Wayland; it then ends on the button's release by itself); elsewhere,
     // X11 included, the window follows the pointer until the button is
@@ -17,6 +18,7 @@ public:
     void StartWindowMove(QWidget* window) override;
     void Minimise(QWidget* window) override;
     void ShowInformation(QWidget* owner, const QString& text, const QString& caption) override;
+    bool ShowInformationOk(QWidget* owner, const QString& text, const QString& caption) override;
     QDate Today() const override;
 };
 

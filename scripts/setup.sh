@@ -25,6 +25,8 @@ run_packages=(
   # fonts for the skin and the windows: a Song face, a Kai face standing in
   # for FangSong, and a sans-serif face standing in for MS Sans Serif
   fontconfig fonts-arphic-gbsn00lp fonts-arphic-gkai00mp fonts-liberation2
+  # Qt's own words in Chinese: a field's context menu, a box's buttons
+  qt6-translations-l10n
   # a virtual display for machines without one (xvfb-run -a scripts/run.sh)
   xvfb xauth
 )

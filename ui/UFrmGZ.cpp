@@ -3,6 +3,7 @@
 
 #include "QuorvaneSettings.h"
 #include "UAccessibleTexts.h"
+#include "UContextMenus.h"
 #include "UDesktop.h"
 #include "UFieldAdapters.h"
 #include "UFocusWheel.h"
@@ -10,6 +11,7 @@
 #include "UKeyBindings.h"
 #include "UResultCopy.h"
 #include "UMyImage.h"
+#include "UWebSite.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -118,7 +120,9 @@ TFrmGZ::TFrmGZ(QWidget* owner, TDesktop& desktop)
     // Every button on a key, shown in its hint; asleep while the panel is hidden.
     BindKeys(this);
     // Results can be selected, and copied whole with "复制结果".
-    InstallResultCopy(this, SalaryResultLayout());
+    FResultCopy = InstallResultCopy(this, SalaryResultLayout());
+    // Qt's menu of each field, in the skin's colours.
+    SkinFieldMenus(this);
 }
 
 TFrmGZ::~TFrmGZ() = default;
@@ -213,14 +217,20 @@ void TFrmGZ::CheckNewVersion()
     if (DateText(today.year(), today.month(), today.day()) <=
         DateText(NewVersionYear, NewVersionMonth, NewVersionDay))
         return;
-    FDesktop.ShowInformation(this, QString::fromUtf8(NewVersionText), QString::fromUtf8(NewVersionCaption));
-    FDesktop.OpenUrl(QString::fromUtf8(HomePageUrl));
+    // Only its OK opens the site: Esc or the window's close button decline it.
+    if (FDesktop.ShowInformationOk(this, QString::fromUtf8(NewVersionText),
+                                   QString::fromUtf8(NewVersionCaption)))
+        OpenWebSite(FDesktop, this);
 }
 
 // Calculate; a calculation that found tax due ends with the reminder.
+// Every handler clears the results first, so what the panel shows after it
+// is the result of this action or none: that is what 复制结果 copies.
 void TFrmGZ::BtnCalcClick(QObject*)
 {
-    if (FActions->Calculate())
+    const bool taxed = FActions->Calculate();
+    FResultCopy->TakeShown();
+    if (taxed)
         CheckNewVersion();
 }
 
@@ -228,18 +238,23 @@ void TFrmGZ::BtnCalcClick(QObject*)
 void TFrmGZ::BtnResetClick(QObject*)
 {
     FActions->Reset();
+    FResultCopy->TakeShown();
 }
 
 // Both reverses end with a Calculate of the salary they found, reminder included.
 void TFrmGZ::BtnAntiTaxClick(QObject*)
 {
-    if (FActions->ReverseFromTax())
+    const bool taxed = FActions->ReverseFromTax();
+    FResultCopy->TakeShown();
+    if (taxed)
         CheckNewVersion();
 }
 
 void TFrmGZ::BtnAntiAfterTaxClick(QObject*)
 {
-    if (FActions->ReverseFromAfterTax())
+    const bool taxed = FActions->ReverseFromAfterTax();
+    FResultCopy->TakeShown();
+    if (taxed)
         CheckNewVersion();
 }
 
@@ -303,7 +318,10 @@ bool TFrmGZ::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == txtIncome || watched == txtSafe) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        txtIncomeKeyDown(watched, key->key(), key->modifiers());
+        // A held Enter calculates once: its repeats would start calculation
+        // after calculation, each with its reminder.
+        if (!key->isAutoRepeat())
+            txtIncomeKeyDown(watched, key->key(), key->modifiers());
     }
     return QWidget::eventFilter(watched, event);
 }

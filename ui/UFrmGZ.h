@@ -25,6 +25,7 @@ namespace quorvane {
 class TDesktop;
 class TImage;
 class TMyImage;
+class TResultCopy;
 
 // The calculation state is the panel's own: FIncome ... FAfterTax come from
 // TSalaryCalc, whose steps touch no control.
@@ -118,6 +119,7 @@ private:
     // The controls as the actions see them, and the actions.
     class TControls;
     std::unique_ptr<TControls> FControls;
+    TResultCopy* FResultCopy = nullptr;  // the last calculation's text, owned by the panel
     std::unique_ptr<TSalaryActions> FActions;
 };
 

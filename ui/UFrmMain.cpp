@@ -13,6 +13,7 @@
 #include "USkin.h"
 #include "USkinPalette.h"
 #include "USkinIcon.h"
+#include "UWebSite.h"
 
 #include <QRegion>
 #include <QScreen>
@@ -371,7 +372,7 @@ void TFrmMain::ShowBonusPanel()
 
 void TFrmMain::OpenHomePage()
 {
-    FDesktop.OpenUrl(QString::fromUtf8(HomePageUrl));
+    OpenWebSite(FDesktop, this);
 }
 
 }  // namespace quorvane

@@ -2,6 +2,7 @@
 #include "UFrmNian.h"
 
 #include "UAccessibleTexts.h"
+#include "UContextMenus.h"
 #include "UCurveLoader.h"
 #include "UFieldAdapters.h"
 #include "UFrmNianLayout.h"
@@ -80,7 +81,9 @@ TFrmNian::TFrmNian(QWidget* owner) : QWidget(owner), ImgListBtn(PanelButtonLooks
     // Every button on a key, shown in its hint; asleep while the panel is hidden.
     BindKeys(this);
     // Results can be selected, and copied whole with "复制结果".
-    InstallResultCopy(this, BonusResultLayout());
+    FResultCopy = InstallResultCopy(this, BonusResultLayout());
+    // Qt's menu of each field, in the skin's colours.
+    SkinFieldMenus(this);
 }
 
 TFrmNian::~TFrmNian() = default;
@@ -143,7 +146,8 @@ void TFrmNian::ConnectHandlers()
 
 bool TFrmNian::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    // A held Enter acts once, as the buttons' keys do.
+    if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (watched == txtIncome)
             txtIncomeKeyDown(watched, key->key(), key->modifiers());
@@ -177,6 +181,7 @@ void TFrmNian::ShowFormula()
 void TFrmNian::BtnCalcClick(QObject*)
 {
     const bool calculated = FActions->Calculate();
+    FResultCopy->TakeShown();
     FollowInCurve(calculated ? std::optional<double>(FIncome) : std::nullopt);
 }
 
@@ -184,15 +189,19 @@ void TFrmNian::BtnCalcClick(QObject*)
 void TFrmNian::BtnResetClick(QObject*)
 {
     FActions->Reset();
+    FResultCopy->TakeShown();
     FollowInCurve(std::nullopt);
 }
 
 // Reverse; unlike the other two it clears nothing before reading.
 void TFrmNian::BtnAntiClick(QObject*)
 {
-    // A refused after-tax amount leaves the results, and the curve, as they were.
-    if (FActions->Reverse())
+    // A refused after-tax amount leaves the results, the curve and the text
+    // 复制结果 copies as they were: the refused amount is no part of them.
+    if (FActions->Reverse()) {
+        FResultCopy->TakeShown();
         FollowInCurve(FIncome);
+    }
 }
 
 void TFrmNian::LblCurveClick(QObject*)

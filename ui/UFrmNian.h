@@ -20,6 +20,7 @@ namespace quorvane {
 
 class TImage;
 class TLabel;
+class TResultCopy;
 class TCurveWindow;
 
 // The calculation state (FIncome ... FIncomeTaxed) and its arithmetic are
@@ -98,6 +99,7 @@ private:
     // The controls as the actions see them, and the actions.
     class TControls;
     std::unique_ptr<TControls> FControls;
+    TResultCopy* FResultCopy = nullptr;  // the last calculation's text, owned by the panel
     std::unique_ptr<TBonusActions> FActions;
 
     TBonusCurveModel FCurveModel;

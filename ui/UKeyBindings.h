@@ -21,8 +21,11 @@ constexpr int KeyPressedLookMs = 150;
 // Binds the table's rows of `window` (matched by its objectName) to the
 // controls of those names among its children. A panel's keys work only while
 // the panel is shown, in whichever window holds it. Rows that name the window
-// itself are left to their own unit (copying a result). Call once, after the
-// window's handlers are connected.
+// itself are left to their own unit (copying a result). An Alt key with a
+// letter that no shown control binds types nothing into the window's fields
+// and lists, Esc in an open list only closes the list, and a held key that
+// starts an action (a key of the table, Enter) acts once. Call once, after
+// the window's handlers are connected and its lists filled.
 void BindKeys(QWidget* window);
 
 // The row of `control` in `window` (object names), or null.

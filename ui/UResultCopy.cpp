@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UResultCopy.h"
 
+#include "UContextMenus.h"
 #include "UFonts.h"
 #include "UImage.h"
 #include "UKeyBindings.h"
@@ -40,6 +41,7 @@ const TResultLayout SalaryLayout = {
         {"StaticText8",  "lblCalc3"},
     },
     "LblRate",
+    {},
 };
 
 const TResultLayout BonusLayout = {
@@ -56,6 +58,7 @@ const TResultLayout BonusLayout = {
         {"StaticText7",  "lblCalc2"},
     },
     "LblRate",
+    {"lblWarn"},
 };
 
 // clang-format on
@@ -130,7 +133,7 @@ void MakeSelectable(QWidget* panel, const char* name)
     new TSelectOnPress(label);
 }
 
-void ShowCopyMenu(QWidget* panel, const TResultLayout& layout, const QPoint& at)
+void ShowCopyMenu(QWidget* panel, const TResultCopy* result, const QPoint& at)
 {
     QMenu menu(panel);
     QAction* copy = menu.addAction(QString::fromUtf8(CopyEntryText));
@@ -139,9 +142,9 @@ void ShowCopyMenu(QWidget* panel, const TResultLayout& layout, const QPoint& at)
         copy->setShortcut(KeyOf(*row));
         copy->setShortcutVisibleInContextMenu(true);
     }
-    copy->setEnabled(ShowsResult(panel, layout));
-    QObject::connect(copy, &QAction::triggered, panel, [panel, &layout] { CopyResult(panel, layout); });
-    menu.exec(panel->mapToGlobal(at));
+    copy->setEnabled(!result->Text().isEmpty());
+    QObject::connect(copy, &QAction::triggered, result, &TResultCopy::Copy);
+    ExecSkinnedMenu(menu, panel->mapToGlobal(at));
 }
 
 }  // namespace
@@ -179,18 +182,32 @@ QString ResultText(const QWidget* panel, const TResultLayout& layout)
         if (!line.isEmpty())
             text += ShownText(panel, row.Caption) + QLatin1Char('\n') + line + QLatin1Char('\n');
     }
+    for (const char* note : layout.Notes) {
+        const QString line = ShownText(panel, note);
+        if (!line.isEmpty())
+            text += line + QLatin1Char('\n');
+    }
     return text;
 }
 
-void CopyResult(const QWidget* panel, const TResultLayout& layout)
+TResultCopy::TResultCopy(QWidget* panel, const TResultLayout& layout)
+    : QObject(panel), FPanel(panel), FLayout(layout)
+{}
+
+void TResultCopy::TakeShown()
 {
-    const QString text = ResultText(panel, layout);
-    if (!text.isEmpty())
-        QGuiApplication::clipboard()->setText(text);
+    FText = ResultText(FPanel, FLayout);
 }
 
-void InstallResultCopy(QWidget* panel, const TResultLayout& layout)
+void TResultCopy::Copy() const
 {
+    if (!FText.isEmpty())
+        QGuiApplication::clipboard()->setText(FText);
+}
+
+TResultCopy* InstallResultCopy(QWidget* panel, const TResultLayout& layout)
+{
+    auto* result = new TResultCopy(panel, layout);
     MakeSelectable(panel, layout.Rate);
     for (const TResultRow& row : layout.Values)
         MakeSelectable(panel, row.Value);
@@ -204,14 +221,14 @@ void InstallResultCopy(QWidget* panel, const TResultLayout& layout)
         picture->setContextMenuPolicy(Qt::PreventContextMenu);
     panel->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(panel, &QWidget::customContextMenuRequested, panel,
-                     [panel, &layout](const QPoint& at) { ShowCopyMenu(panel, layout, at); });
+                     [panel, result](const QPoint& at) { ShowCopyMenu(panel, result, at); });
     if (const TKeyAction* row = FindKeyAction(panel->objectName(), panel->objectName())) {
         // Asleep while the panel is hidden, like the panel's button keys.
         auto* shortcut = new QShortcut(KeyOf(*row), panel);
         shortcut->setContext(Qt::WindowShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, panel,
-                         [panel, &layout] { CopyResult(panel, layout); });
+        QObject::connect(shortcut, &QShortcut::activated, result, &TResultCopy::Copy);
     }
+    return result;
 }
 
 }  // namespace quorvane

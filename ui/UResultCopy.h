@@ -2,10 +2,11 @@
 // Copying a panel's result: its result labels and explanation lines can be
 // selected with the mouse and the keyboard (Ctrl+C copies the selection), and
 // the entry "复制结果" of the panel's context menu, or its key in KeyTable(),
-// puts the whole result on the clipboard as plain text. One table per panel
-// says which captions and values make the result.
+// puts the whole result of the last calculation on the clipboard as plain
+// text. One table per panel says which captions and values make the result.
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <vector>
@@ -30,6 +31,9 @@ struct TResultLayout {
     // The rate label: it reads "0.00%" only while no result is shown, or
     // after a salary without tax, whose first explanation line is not empty.
     const char* Rate;
+    // Red lines under the result (the bonus's dead-zone warning and the other
+    // bonus of a reverse), copied last as they stand, when not empty.
+    std::vector<const char*> Notes;
 };
 
 const TResultLayout& SalaryResultLayout();  // TFrmGZ
@@ -44,13 +48,35 @@ bool ShowsResult(const QWidget* panel, const TResultLayout& layout);
 //   "税前工资\t10000\n五险一金\t1000\n起征点\t3500\n应纳税所得额\t5500.00\n..."
 QString ResultText(const QWidget* panel, const TResultLayout& layout);
 
-// ResultText onto the clipboard; nothing at all, not even an empty text,
-// while the panel shows no result.
-void CopyResult(const QWidget* panel, const TResultLayout& layout);
+// The result a panel copies: the text of its last calculation, taken when
+// that calculation ended, so that what is typed or chosen afterwards (another
+// threshold, an after-tax amount a reverse refused) never mixes into it.
+class TResultCopy : public QObject {
+public:
+    // `layout` must outlive the copy, which the panel owns.
+    TResultCopy(QWidget* panel, const TResultLayout& layout);
+
+    // Called by the panel after a calculation, a reset or a refused reading
+    // that cleared the results: ResultText of what it shows now becomes the
+    // text copied (none when it shows no result). Not called after a refused
+    // reading that leaves the last result standing.
+    void TakeShown();
+    // The text copied; empty while there is none.
+    QString Text() const { return FText; }
+    // Text onto the clipboard; nothing at all, not even an empty text, while
+    // there is none.
+    void Copy() const;
+
+private:
+    QWidget* FPanel;
+    const TResultLayout& FLayout;
+    QString FText;
+};
 
 // Makes the result labels and explanation lines selectable (they stay out of
 // the Tab order and look as before) and gives the panel its "复制结果" entry
-// and key. Call once, after the panel's controls exist.
-void InstallResultCopy(QWidget* panel, const TResultLayout& layout);
+// and key, which copy the returned TResultCopy's text. Call once, after the
+// panel's controls exist.
+TResultCopy* InstallResultCopy(QWidget* panel, const TResultLayout& layout);
 
 }  // namespace quorvane

@@ -10,6 +10,7 @@
 #include "UFrmMain.h"
 #include "ULocaleSeparator.h"
 #include "UQtDesktop.h"
+#include "UQtTranslations.h"
 #include "USkinPalette.h"
 
 #include <QApplication>
@@ -30,6 +31,8 @@ int main(int argc, char* argv[])
     fontConfiguration.wait();
     // WM_CLASS's class, the name screen readers announce for the program.
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    // Qt's own menus and buttons in Chinese, like the windows.
+    quorvane::InstallQtTranslations();
     // The hints of the picture buttons in the skin's colours too, whatever
     // the desktop's theme.
     QToolTip::setPalette(quorvane::SkinPalette());

@@ -437,6 +437,7 @@ def salary_steps(run):
     # The whole result to the clipboard, as another program pastes it.
     run.key("ctrl+shift+c")
     run.expect_clipboard("复制结果 by Ctrl+Shift+C", lambda text: text == SALARY_COPY)
+    held_key_steps(run)
 
     # Reverse from a tax by its key: 45 is 3 % of 1500 above the threshold
     # and the 1000 of insurance.
@@ -451,7 +452,7 @@ def salary_steps(run):
         (TEXT, "应纳税额", None): "45.00",
         (TEXT, "税后工资", None): "4955.00",
     })
-    run.dismiss_reminder("reverse from tax 45 by Alt+T", 1)
+    run.dismiss_reminder("reverse from tax 45 by Alt+T", 2 if run.reminds else 1)
     run.expect_focus("after the reverse by key", pre_tax)
 
     # Reverse from an after-tax salary: Tab to its field, type over it and
@@ -467,7 +468,7 @@ def salary_steps(run):
         (TEXT, "应纳税额", None): "50.00",
         (TEXT, "税后工资", None): "5000.01",
     })
-    run.dismiss_reminder("reverse from after-tax 5000.01", 2)
+    run.dismiss_reminder("reverse from after-tax 5000.01", 3 if run.reminds else 2)
 
     # Esc resets the panel as the Reset button does.
     run.key("Escape")
@@ -485,6 +486,25 @@ def salary_steps(run):
     if run.clipboard() != SALARY_COPY:
         raise run.tree.Failure(f"a reset panel copied {run.clipboard()!r}")
     print("ok - a reset panel copies nothing")
+
+
+def held_key_steps(run):
+    """Ctrl+Enter held down for two seconds, its repeats coming from the X
+    server: one calculation, one reminder box that the repeats do not answer,
+    and the web site not opened until a fresh Enter answers it."""
+    calls = len(run.opened())
+    run.xdotool("keydown", "ctrl+Return")
+    time.sleep(2)
+    run.xdotool("keyup", "ctrl+Return")
+    time.sleep(0.5)
+    if len(run.opened()) != calls:
+        raise run.tree.Failure(f"a held Ctrl+Enter opened the web site: {run.opened()}")
+    if run.reminds:
+        boxes = run.window_ids(REMINDER_CAPTION)
+        if len(boxes) != 1:
+            raise run.tree.Failure(f"a held Ctrl+Enter left {len(boxes)} reminder boxes, not one")
+        run.dismiss_reminder("held Ctrl+Enter", calls)
+    print("ok - a held Ctrl+Enter calculates once; its repeats answer no box")
 
 
 def bonus_steps(run):
@@ -514,7 +534,7 @@ def bonus_steps(run):
         (TEXT, "年终奖金", None): "22105.56",
         (TEXT, "税后收入", None): "20000.00",
     })
-    reminders = 3 if run.reminds else 0
+    reminders = 4 if run.reminds else 0
     if len(run.opened()) != reminders:
         raise run.tree.Failure(f"the web site was opened other than by the reminders: "
                                f"{run.opened()}")

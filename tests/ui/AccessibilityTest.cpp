@@ -13,7 +13,9 @@
 #include "UMyImage.h"
 #include "UTUtils.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -251,12 +253,26 @@ void AccessibilityTest::panelControlsAreAnnounced()
     QCOMPARE(iface->text(QAccessible::Description), description);
 }
 
-// On Linux a list box's name is its chosen item; its caption comes as a label.
+// The list is named by its caption, on Linux too (where Qt would name it by
+// its chosen item), its value is the item, and the caption is its label.
 void AccessibilityTest::thresholdListIsLabelledByItsCaption()
 {
     TPanels ui;
-    QWidget* list = ui.Control(QStringLiteral("salary"), QStringLiteral("CmbPoint"));
+    auto* list = static_cast<QComboBox*>(ui.Control(QStringLiteral("salary"), QStringLiteral("CmbPoint")));
     QCOMPARE(list->accessibleName(), QStringLiteral("起征点"));
+    QAccessibleInterface* iface = Accessible(list);
+    QCOMPARE(iface->role(), QAccessible::ComboBox);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("起征点"));
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("3500"));
+    list->setCurrentIndex(1);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("起征点"));
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("4800"));
+    // The popup's list stays reachable, and the reader can open it.
+    QCOMPARE(iface->childCount(), 1);
+    QCOMPARE(iface->child(0)->object(), list->view());
+    iface->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(list->view()->isVisible());
+    list->hidePopup();
     QStringList labels;
     for (const auto& [other, relation] : Accessible(list)->relations(QAccessible::Label))
         labels << other->text(QAccessible::Name);

@@ -86,7 +86,7 @@ private slots:
     void movingFromMinimiseOntoCloseSwapsBoth();
     void linksOpenTheWebSite_data();
     void linksOpenTheWebSite();
-    void failedOpenChangesNothing();
+    void failedOpenShowsTheAddress();
     void pressOnTheTitleMovesTheWindow_data();
     void pressOnTheTitleMovesTheWindow();
     void minimiseButtonAsksTheDesktop();
@@ -407,7 +407,9 @@ void FrmMainTest::linksOpenTheWebSite()
     QCOMPARE(t.Desktop.Calls, calls);
 }
 
-void FrmMainTest::failedOpenChangesNothing()
+// Where no browser can be started a box owned by the window says so and
+// shows the address; the window itself stays as it was.
+void FrmMainTest::failedOpenShowsTheAddress()
 {
     TWindowUnderTest t;
     QVERIFY(QTest::qWaitForWindowExposed(t.Window.get()));
@@ -415,7 +417,10 @@ void FrmMainTest::failedOpenChangesNothing()
     const QRect geometry = t.Window->geometry();
     const QImage before = t.Look();
     QTest::mouseClick(t.Find(QStringLiteral("LblHome")), Qt::LeftButton);
-    QCOMPARE(t.Desktop.Calls, QStringList{"open " + HomeUrl()});
+    QCOMPARE(t.Desktop.Calls,
+             QStringList({"open " + HomeUrl(),
+                          "info 提示|无法打开浏览器，请在浏览器中打开以下网址：\n" + HomeUrl()}));
+    QCOMPARE(t.Desktop.InformationOwner, t.Window.get());
     QVERIFY(t.Window->isVisible());
     QCOMPARE(t.Window->geometry(), geometry);
     QCOMPARE(t.Look(), before);

@@ -15,6 +15,7 @@
 #include "UTUtils.h"
 
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,6 +114,11 @@ private slots:
     void keyDoesWhatAClickDoes_data();
     void keyDoesWhatAClickDoes();
     void hiddenPanelsKeysSleep();
+    void unboundAltKeysTypeNothing_data();
+    void unboundAltKeysTypeNothing();
+    void heldKeyActsOnce_data();
+    void heldKeyActsOnce();
+    void escInTheOpenListOnlyClosesIt();
     void keysAreLeftToTheFieldsWhereTheyEdit();
 };
 
@@ -243,8 +249,7 @@ void KeysTest::keyDoesWhatAClickDoes()
 }
 
 // Only the panel shown answers: Esc on the bonus panel leaves the salary
-// panel's entries, and the salary panel's reverse keys do nothing there (an
-// edit field still takes Alt+T as a letter, as it takes any unbound key).
+// panel's entries, and the salary panel's reverse keys do nothing there.
 void KeysTest::hiddenPanelsKeysSleep()
 {
     TWindowUnderTest t;
@@ -262,6 +267,136 @@ void KeysTest::hiddenPanelsKeysSleep()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCOMPARE(qobject_cast<QLineEdit*>(t.Find("txtIncome", "FrmNian"))->text(), QString());
     QCOMPARE(qobject_cast<QLineEdit*>(t.Find("txtIncome", "FrmGZ"))->text(), QStringLiteral("7000"));
+}
+
+void KeysTest::unboundAltKeysTypeNothing_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    // The other panel's reverse keys, and Alt keys that belong to nothing.
+    QTest::newRow("salary txtIncome Alt+R") << "FrmGZ"
+                                            << "txtIncome" << int(Qt::Key_R);
+    QTest::newRow("salary txtIncome Alt+G") << "FrmGZ"
+                                            << "txtIncome" << int(Qt::Key_G);
+    QTest::newRow("salary txtIncome Alt+X") << "FrmGZ"
+                                            << "txtIncome" << int(Qt::Key_X);
+    QTest::newRow("salary txtIncome Alt+1") << "FrmGZ"
+                                            << "txtIncome" << int(Qt::Key_1);
+    QTest::newRow("salary txtSafe Alt+R") << "FrmGZ"
+                                          << "txtSafe" << int(Qt::Key_R);
+    QTest::newRow("salary TxtAfterTax Alt+R") << "FrmGZ"
+                                              << "TxtAfterTax" << int(Qt::Key_R);
+    QTest::newRow("salary CmbPoint Alt+4") << "FrmGZ"
+                                           << "CmbPoint" << int(Qt::Key_4);
+    QTest::newRow("bonus txtIncome Alt+T") << "FrmNian"
+                                           << "txtIncome" << int(Qt::Key_T);
+    QTest::newRow("bonus txtIncome Alt+A") << "FrmNian"
+                                           << "txtIncome" << int(Qt::Key_A);
+    QTest::newRow("bonus TxtIncomeTaxed Alt+T") << "FrmNian"
+                                                << "TxtIncomeTaxed" << int(Qt::Key_T);
+    QTest::newRow("bonus txtTax Alt+G") << "FrmNian"
+                                        << "txtTax" << int(Qt::Key_G);
+}
+
+// An Alt key that no control of the shown panel answers changes nothing:
+// no letter in a field, no threshold chosen by its digit.
+void KeysTest::unboundAltKeysTypeNothing()
+{
+    QFETCH(QString, panel);
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    TWindowUnderTest t;
+    QVERIFY(QTest::qWaitForWindowActive(t.Window.get()));
+    TypeEntries(t, panel);
+    QWidget* target = t.Find(control, panel);
+    target->setFocus();
+    const QStringList before = t.State();
+    QTest::keyClick(target, Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(t.State(), before);
+}
+
+void KeysTest::heldKeyActsOnce_data()
+{
+    QTest::addColumn<QString>("control");  // where the key is pressed
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("flagged");  // whether the repeats carry Qt's flag
+    const struct {
+        const char* Name;
+        const char* Control;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+    } keys[] = {
+        {"Ctrl+Return in txtIncome", "txtIncome", Qt::Key_Return, Qt::ControlModifier},
+        {"Ctrl+Return in TxtAfterTax", "TxtAfterTax", Qt::Key_Return, Qt::ControlModifier},
+        {"Enter in txtIncome", "txtIncome", Qt::Key_Return, Qt::NoModifier},
+        {"keypad Enter in txtSafe", "txtSafe", Qt::Key_Enter, Qt::KeypadModifier},
+        {"F1", "txtIncome", Qt::Key_F1, Qt::NoModifier},
+    };
+    for (const auto& row : keys)
+        for (bool flagged : {true, false})
+            QTest::addRow("%s, %s repeats", row.Name, flagged ? "flagged" : "unflagged")
+                << QString(row.Control) << int(row.Key) << int(row.Modifiers) << flagged;
+}
+
+// A key held down acts on its first press only. Its repeats would answer
+// each reminder box and open the web site again and again (the recording
+// desktop answers every box at once, as a held Enter did). On X11 Qt flags
+// most repeats but not all; those it misses still come as a release and a
+// press at one time stamp.
+void KeysTest::heldKeyActsOnce()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, flagged);
+    TWindowUnderTest t;
+    QVERIFY(QTest::qWaitForWindowActive(t.Window.get()));
+    t.Desktop.TodayDate = QDate(2024, 3, 5);  // the reminder is due
+    TypeEntries(t, "FrmGZ");
+    t.Find(control, "FrmGZ")->setFocus();
+    const auto held = Qt::KeyboardModifiers(modifiers);
+    ulong time = 100000;
+    // As QTest sends a key (the window's keys first, then the focused
+    // control), but with the window system's time stamp.
+    const auto send = [&](QEvent::Type type, bool repeat) {
+        QWidget* focus = QApplication::focusWidget();
+        if (type == QEvent::KeyPress &&
+            qt_sendShortcutOverrideEvent(focus, time, key, held, QString(), repeat))
+            return;
+        QKeyEvent event(type, key, held, QString(), repeat);
+        event.setTimestamp(time);
+        QApplication::sendEvent(focus, &event);
+    };
+    send(QEvent::KeyPress, false);
+    const QStringList once = t.Desktop.Calls;
+    QVERIFY(!once.isEmpty() || !HasNewVersionReminder);
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        time += 40;  // each repeat's release and press share their time
+        send(QEvent::KeyRelease, flagged);
+        send(QEvent::KeyPress, flagged);
+    }
+    time += 40;
+    send(QEvent::KeyRelease, false);
+    QCOMPARE(t.Desktop.Calls, once);
+}
+
+// Esc in the threshold's open list closes the list and nothing else: the
+// panel's Esc (Reset) stays asleep while the list is up.
+void KeysTest::escInTheOpenListOnlyClosesIt()
+{
+    TWindowUnderTest t;
+    QVERIFY(QTest::qWaitForWindowActive(t.Window.get()));
+    TypeEntries(t, "FrmGZ");
+    auto* list = qobject_cast<QComboBox*>(t.Find("CmbPoint", "FrmGZ"));
+    list->setFocus();
+    const QStringList before = t.State();
+    list->showPopup();
+    QTRY_VERIFY(list->view()->isVisible());
+    QTest::keyClick(list->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!list->view()->isVisible());
+    QCOMPARE(t.State(), before);
 }
 
 // Keys an edit field uses itself stay with the field: Ctrl+A selects, Ctrl+C

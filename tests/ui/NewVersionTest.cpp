@@ -6,6 +6,7 @@
 #include "FrmGZFixture.h"
 
 #include "QuorvaneSettings.h"
+#include "UWebSite.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -28,6 +29,8 @@ private slots:
     void reminderEndsOnlyTaxedCalculations_data();
     void reminderEndsOnlyTaxedCalculations();
     void reminderComesAfterTheResultsEveryTime();
+    void onlyOkOpensTheSite_data();
+    void onlyOkOpensTheSite();
 };
 
 // Only the two-digit year, month and day count, compared as texts with the
@@ -116,6 +119,36 @@ void NewVersionTest::reminderComesAfterTheResultsEveryTime()
     QCOMPARE(t.Desktop.Calls, QStringList({ReminderCall, OpenCall(), ReminderCall, OpenCall()}));
     QCOMPARE(t.Desktop.Seen, QStringList({"545.00", "10000", "txtIncome",  //
                                           "745.00", "10000", "txtIncome"}));
+}
+
+void NewVersionTest::onlyOkOpensTheSite_data()
+{
+    QTest::addColumn<bool>("okPressed");
+    QTest::addColumn<bool>("noBrowser");
+    QTest::addColumn<QStringList>("calls");
+    const QString url = QString::fromUtf8(HomePageUrl);
+    QTest::newRow("OK opens the site") << true << false << QStringList{ReminderCall, OpenCall()};
+    QTest::newRow("Esc or the close button declines") << false << false << QStringList{ReminderCall};
+    QTest::newRow("declined, no browser either") << false << true << QStringList{ReminderCall};
+    QTest::newRow("OK without a browser shows the address")
+        << true << true << QStringList{ReminderCall, OpenCall(), "info 提示|" + NoBrowserText(url)};
+}
+
+// The box is closed one way or the other at once by the recording desktop.
+void NewVersionTest::onlyOkOpensTheSite()
+{
+    QFETCH(bool, okPressed);
+    QFETCH(bool, noBrowser);
+    QFETCH(QStringList, calls);
+    if (!HasNewVersionReminder)
+        QSKIP("this build has no new-version reminder");
+    TPanelUnderTest t;
+    t.Desktop.TodayDate = QDate(2024, 3, 5);
+    t.Desktop.InformationAnswer = okPressed;
+    t.Desktop.OpenUrlFails = noBrowser;
+    t.Type("txtIncome", "10000");
+    t.Enter("txtIncome");
+    QCOMPARE(t.Desktop.Calls, calls);
 }
 
 QTEST_MAIN(NewVersionTest)

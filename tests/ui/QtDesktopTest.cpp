@@ -1,13 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt desktop's window services on a window system that offers no move of
 // its own (offscreen): the window follows the pointer until the button is
-// released, and a minimise waits for the event loop.
+// released, and a minimise waits for the event loop. Its information box
+// tells OK from Esc and the close button, and a held key never answers it;
+// the box is driven from a timer and closed by force if a step fails, so no
+// test waits on it.
 #include "UQtDesktop.h"
 
 #include <QCursor>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <QtTest>
+
+#include <functional>
 
 using namespace quorvane;
 
@@ -20,13 +29,25 @@ void SendPointer(QWidget* target, QEvent::Type type, QPoint global, Qt::MouseBut
     QApplication::sendEvent(target, &event);
 }
 
+void PressKey(QWidget* target, Qt::Key key, bool repeat)
+{
+    QTest::simulateEvent(target, true, key, Qt::NoModifier, QString(), repeat);
+    QTest::simulateEvent(target, false, key, Qt::NoModifier, QString(), repeat);
+}
+
 }  // namespace
+
+// What the user does to the box while it is up.
+using TAnswer = std::function<void(QMessageBox* box)>;
+Q_DECLARE_METATYPE(TAnswer)
 
 class QtDesktopTest : public QObject {
     Q_OBJECT
 private slots:
     void windowFollowsThePointerUntilRelease();
     void minimiseWaitsForTheEventLoop();
+    void informationBoxTellsHowItWasClosed_data();
+    void informationBoxTellsHowItWasClosed();
 };
 
 void QtDesktopTest::windowFollowsThePointerUntilRelease()
@@ -63,6 +84,67 @@ void QtDesktopTest::minimiseWaitsForTheEventLoop()
     QVERIFY(!window.isMinimized());
     QCoreApplication::sendPostedEvents();
     QVERIFY(window.isMinimized());
+}
+
+void QtDesktopTest::informationBoxTellsHowItWasClosed_data()
+{
+    QTest::addColumn<TAnswer>("answer");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK clicked") << TAnswer([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); })
+                                << true;
+    QTest::newRow("Enter") << TAnswer([](QMessageBox* box) {
+        PressKey(box->button(QMessageBox::Ok), Qt::Key_Return, false);
+    }) << true;
+    QTest::newRow("Space") << TAnswer([](QMessageBox* box) {
+        PressKey(box->button(QMessageBox::Ok), Qt::Key_Space, false);
+    }) << true;
+    QTest::newRow("Esc") << TAnswer([](QMessageBox* box) {
+        PressKey(box->button(QMessageBox::Ok), Qt::Key_Escape, false);
+    }) << false;
+    QTest::newRow("close button") << TAnswer([](QMessageBox* box) { box->close(); }) << false;
+}
+
+// Before each answer the keys that opened a box (Enter, Ctrl+Enter) and Esc
+// are held: their repeats must leave the box up.
+void QtDesktopTest::informationBoxTellsHowItWasClosed()
+{
+    QFETCH(TAnswer, answer);
+    QFETCH(bool, ok);
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TQtDesktop desktop;
+    QStringList seen;
+    QTimer::singleShot(0, &window, [&] {
+        auto* box = window.findChild<QMessageBox*>();
+        if (box == nullptr) {
+            seen << "no box";
+            return;
+        }
+        // Keys reach the box's focused button, OK, first.
+        box->button(QMessageBox::Ok)->setFocus();
+        QWidget* focus = box->button(QMessageBox::Ok);
+        // A repeat Qt does not flag: a release and a press at one time.
+        for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+            QKeyEvent unflagged(type, Qt::Key_Return, Qt::NoModifier);
+            unflagged.setTimestamp(5000);
+            QApplication::sendEvent(focus, &unflagged);
+        }
+        for (int i = 0; i < 3; ++i) {
+            PressKey(focus, Qt::Key_Return, true);
+            QTest::simulateEvent(focus, true, Qt::Key_Return, Qt::ControlModifier, QString(), true);
+            PressKey(focus, Qt::Key_Escape, true);
+        }
+        seen << (box->isVisible() ? "up after the repeats" : "closed by a repeat");
+        if (box->isVisible())
+            answer(box);
+        seen << (box->isVisible() ? "still up" : "closed");
+        if (box->isVisible())
+            box->done(QMessageBox::Ok);  // a failed step must not leave the test waiting
+    });
+    const bool seenOk = desktop.ShowInformationOk(&window, QStringLiteral("text"), QStringLiteral("caption"));
+    QCOMPARE(seen, QStringList({"up after the repeats", "closed"}));
+    QCOMPARE(seenOk, ok);
 }
 
 QTEST_MAIN(QtDesktopTest)

@@ -105,6 +105,8 @@ class ResultCopyTest : public QObject {
 private slots:
     void copiesTheWholeResult_data();
     void copiesTheWholeResult();
+    void copiesTheLastCalculationAsItWas_data();
+    void copiesTheLastCalculationAsItWas();
     void blankPanelCopiesNothing_data();
     void blankPanelCopiesNothing();
     void resultsAreSelectableButNoTabStops_data();
@@ -148,13 +150,16 @@ void ResultCopyTest::copiesTheWholeResult_data()
                                            "月均应纳税所得额 = 年终奖金 / 12", "= 24000.00 /  12  = 2000.00",
                                            "应纳税额 = 年终奖金 × 适用税率 - 速算扣除数 ",
                                            "= 24000.00 * 10 % － 105 = 2295.00"});
-    QTest::newRow("bonus 18012, comma")
+    QTest::newRow("bonus 18012 in a dead zone, comma")
         << ","
         << "FrmNian" << QStringList{"txtIncome", "18012"}
         << Lines({"年终奖金\t18012", "平均每月\t1501,00", "税率\t10 %", "速算扣除数\t105,00",
                   "应纳税额\t1696,20", "税后收入\t16315,80", "月均应纳税所得额 = 年终奖金 / 12",
                   "= 18012,00 /  12  = 1501,00", "应纳税额 = 年终奖金 × 适用税率 - 速算扣除数 ",
-                  "= 18012,00 * 10 % － 105 = 1696,20"});
+                  "= 18012,00 * 10 % － 105 = 1696,20",
+                  // 18000 keeps 17460,00, 1144,20 more than 16315,80.
+                  "注意：奖金处于无效区间（18000,00 至 19283,33 之间），发 18000,00 元时税后反而多 1144,20 "
+                  "元"});
     QTest::newRow("bonus 0: results without explanation lines")
         << "."
         << "FrmNian" << QStringList{"txtIncome", "0"}
@@ -172,6 +177,90 @@ void ResultCopyTest::copiesTheWholeResult()
     TWindowUnderTest t(separator);
     QVERIFY(QTest::qWaitForWindowActive(t.Window.get()));
     t.Calculate(panel, entries);
+    t.CopyByKey();
+    QCOMPARE(t.Clipboard(), expected);
+    QGuiApplication::clipboard()->setText(Untouched);
+    QVERIFY(t.CopyByMenu(panel));
+    QCOMPARE(t.Clipboard(), expected);
+}
+
+void ResultCopyTest::copiesTheLastCalculationAsItWas_data()
+{
+    QTest::addColumn<QString>("panel");
+    // "type <field> <text>", "enter <field>" or "point <item>" (the
+    // threshold list's item, chosen by keys), run in this order.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("expected");
+    const QString salary10000 =
+        Lines({"税前工资\t10000", "五险一金\t1000", "起征点\t3500", "应纳税所得额\t5500.00", "税率\t20 %",
+               "速算扣除数\t555.00", "应纳税额\t545.00", "税后工资\t8455.00",
+               "应纳税所得额 = 税前工资 － 五险一金 － 起征点", "= 10000.00 － 1000 － 3500 = 5500.00",
+               "应纳税额 = 应纳税所得额 x 税率 － 速算扣除数", "= 5500.00 * 20 % － 555 = 545.00",
+               "税后工资 = 税前工资 － 五险一金  － 应纳税额", "= 10000.00 － 1000 － 545.00 = 8455.00"});
+    const QString bonus24000 = Lines(
+        {"年终奖金\t24000", "平均每月\t2000.00", "税率\t10 %", "速算扣除数\t105.00", "应纳税额\t2295.00",
+         "税后收入\t21705.00", "月均应纳税所得额 = 年终奖金 / 12", "= 24000.00 /  12  = 2000.00",
+         "应纳税额 = 年终奖金 × 适用税率 - 速算扣除数 ", "= 24000.00 * 10 % － 105 = 2295.00"});
+    QTest::newRow("salary, then another threshold chosen")
+        << "FrmGZ" << QStringList{"type txtIncome 10000", "type txtSafe 1000", "enter txtSafe", "point 1"}
+        << salary10000;
+    QTest::newRow("salary, then other entries typed")
+        << "FrmGZ"
+        << QStringList{"type txtIncome 10000", "type txtSafe 1000", "enter txtSafe", "type txtIncome 20000",
+                       "type TxtTax 99"}
+        << salary10000;
+    QTest::newRow("bonus, then a refused reverse")
+        << "FrmNian"
+        << QStringList{"type txtIncome 24000", "enter txtIncome", "type TxtIncomeTaxed abc",
+                       "enter TxtIncomeTaxed"}
+        << bonus24000;
+    // 18001 / 12 is in the 10 % row: 1800.10 − 105 = 1695.10 of tax, and
+    // 18000 at 3 % keeps 17460.00, 1154.10 more than 16305.90.
+    QTest::newRow("bonus in a dead zone, with its red line")
+        << "FrmNian" << QStringList{"type txtIncome 18001", "enter txtIncome"}
+        << Lines({"年终奖金\t18001", "平均每月\t1500.08", "税率\t10 %", "速算扣除数\t105.00",
+                  "应纳税额\t1695.10", "税后收入\t16305.90", "月均应纳税所得额 = 年终奖金 / 12",
+                  "= 18001.00 /  12  = 1500.08", "应纳税额 = 年终奖金 × 适用税率 - 速算扣除数 ",
+                  "= 18001.00 * 10 % － 105 = 1695.10",
+                  "注意：奖金处于无效区间（18000.00 至 19283.33 之间），发 18000.00 元时税后反而多 1154.10 "
+                  "元"});
+    // 17460 is left by 18000 at 3 % and by 19283.33 at 10 %: 19283.33 −
+    // (1928.33 − 105) = 17460.00.
+    QTest::newRow("bonus reverse with the other answer's red line")
+        << "FrmNian" << QStringList{"type TxtIncomeTaxed 17460", "enter TxtIncomeTaxed"}
+        << Lines({"年终奖金\t18000", "平均每月\t1500.00", "税率\t3 %", "速算扣除数\t0.00", "应纳税额\t540.00",
+                  "税后收入\t17460.00", "月均应纳税所得额 = 年终奖金 / 12", "= 18000.00 /  12  = 1500.00",
+                  "应纳税额 = 年终奖金 × 适用税率 - 速算扣除数 ", "= 18000.00 * 3 % － 0 = 540.00",
+                  "税前 19283.33 元也得到同样的税后收入，但多发的部分全部用于缴税"});
+}
+
+// The copy is the last calculation as it ended, with the entries it used:
+// what is typed or chosen afterwards, and an after-tax amount a reverse
+// refused, are no part of it; the red lines under the result are.
+void ResultCopyTest::copiesTheLastCalculationAsItWas()
+{
+    QFETCH(QString, panel);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, expected);
+    TWindowUnderTest t(".");
+    QVERIFY(QTest::qWaitForWindowActive(t.Window.get()));
+    t.Show(panel);
+    for (const QString& step : steps) {
+        const QStringList words = step.split(' ');
+        QWidget* control = t.Find(panel, words[0] == "point" ? QStringLiteral("CmbPoint") : words[1]);
+        QVERIFY2(control != nullptr, qPrintable(step));
+        if (words[0] == "type") {
+            auto* edit = qobject_cast<QLineEdit*>(control);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, words[2]);
+        } else if (words[0] == "enter") {
+            QTest::keyClick(control, Qt::Key_Return);
+        } else {
+            control->setFocus();
+            QTest::keyClick(control, words[1] == "0" ? Qt::Key_Home : Qt::Key_End);
+        }
+    }
     t.CopyByKey();
     QCOMPARE(t.Clipboard(), expected);
     QGuiApplication::clipboard()->setText(Untouched);
