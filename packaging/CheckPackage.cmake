@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Wraps the build into its Debian package and checks the package as a
-# distribution would: lintian finds no error, and every warning it still has
+# distribution would: lintian finds no error and no hardening tag, and every warning it still has
 # is explained in NOTES (one line each: the tag, then why it stays); the
 # licence travels with it (copyright file, AppStream licences), the manual
 # page is there, and the dependencies name the libraries dpkg-shlibdeps found,
@@ -68,9 +68,11 @@ foreach(element "<project_license>GPL-3.0-or-later</project_license>" "<metadata
   endif()
 endforeach()
 
-# lintian: errors fail; a warning fails unless the notes explain its tag.
+# lintian, every tag down to the pedantic ones shown: errors fail, and so does
+# any hardening tag (the program is built with Debian's hardening flags); a
+# warning fails unless the notes explain its tag.
 execute_process(
-  COMMAND "${LINTIAN}" --tag-display-limit 0 --display-level ">=warning" "${deb}"
+  COMMAND "${LINTIAN}" --tag-display-limit 0 --display-level ">=pedantic" "${deb}"
   OUTPUT_VARIABLE report
   ERROR_VARIABLE report)
 message("lintian:\n${report}")
@@ -82,7 +84,9 @@ foreach(note IN LISTS notes)
 endforeach()
 string(REPLACE "\n" ";" lines "${report}")
 foreach(line IN LISTS lines)
-  if(line MATCHES "^E: [^:]+: ([a-z0-9-]+)")
+  if(line MATCHES "^[EWIP]: [^:]+: (hardening-[a-z0-9-]+)")
+    string(APPEND problems "lintian hardening tag: ${line}\n")
+  elseif(line MATCHES "^E: [^:]+: ([a-z0-9-]+)")
     string(APPEND problems "lintian error: ${line}\n")
   elseif(line MATCHES "^W: [^:]+: ([a-z0-9-]+)")
     if(NOT CMAKE_MATCH_1 IN_LIST explained)

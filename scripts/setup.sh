@@ -18,6 +18,8 @@ run_packages=(
   # build
   g++ make cmake pkg-config
   qt6-base-dev libjpeg62-turbo-dev
+  # Qt's per-screen scale factor, for screens smaller than the window
+  qt6-base-private-dev
   # fontconfig's header: the font configuration is read during start-up
   libfontconfig-dev
   # the curve plug-in: Qt Charts, whose CMake package needs Qt OpenGL's

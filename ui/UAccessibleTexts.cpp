@@ -54,6 +54,7 @@ const std::vector<TAccessibleText> BonusTexts = {
     {"LblCurve",           Nothing(),                   OwnText("打开年终奖税后曲线窗口")},
     // Read by its text, like the result lines; empty when there is nothing to say.
     {"lblWarn",            Nothing(),                   OwnText("无效区间提示")},
+    {"lblCurveMsg",        Nothing(),                   FromCaption("LblCurve")},
 };
 
 QLabel* FindCaption(QWidget* panel, const TSpokenText& spoken) {

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPluginLoader>
 
 namespace quorvane {
@@ -21,26 +22,41 @@ QStringList CurvePluginPaths()
     return paths;
 }
 
-TCurvePlugin* LoadCurvePlugin(QString* error)
+TCurveLoad LoadCurvePlugin()
 {
     // Kept loaded to the end of the run: the window it made lives as long.
     static TCurvePlugin* plugin = nullptr;
-    static QString reasons;
-    if (plugin != nullptr)
-        return plugin;
-    reasons.clear();
+    TCurveLoad load;
+    if (plugin != nullptr) {
+        load.Plugin = plugin;
+        load.Found = true;
+        return load;
+    }
     for (const QString& path : CurvePluginPaths()) {
         QPluginLoader loader(path);
+        // The loader names the file with its suffix once it has found one.
+        load.Found = load.Found || QFileInfo(loader.fileName()).isFile();
         if (QObject* instance = loader.instance()) {
             plugin = qobject_cast<TCurvePlugin*>(instance);
-            if (plugin != nullptr)
-                return plugin;
+            if (plugin != nullptr) {
+                load.Plugin = plugin;
+                load.Error.clear();
+                return load;
+            }
+            load.Error += path + QStringLiteral(": not a Quorvane curve plug-in\n");
+            continue;
         }
-        reasons += loader.errorString() + QLatin1Char('\n');
+        load.Error += loader.errorString() + QLatin1Char('\n');
     }
-    if (error != nullptr)
-        *error = reasons.trimmed();
-    return nullptr;
+    load.Error = load.Error.trimmed();
+    return load;
+}
+
+QString CurveLoadMessage(const TCurveLoad& load)
+{
+    const QString name = QStringLiteral(QUORVANE_CURVE_NAME);
+    return load.Found ? QStringLiteral("无法打开税后曲线：绘图模块 %1 无法载入").arg(name)
+                      : QStringLiteral("无法打开税后曲线：找不到绘图模块 %1").arg(name);
 }
 
 }  // namespace quorvane

@@ -14,9 +14,18 @@ class TCurvePlugin;
 // tree's own lib/<multiarch>/quorvane (tests and tools that run from other folders).
 QStringList CurvePluginPaths();
 
-// The plug-in, loaded on the first call and kept for the rest of the run;
-// nullptr when none of the paths holds one that loads, with the loader's
-// reason in `error`.
-TCurvePlugin* LoadCurvePlugin(QString* error = nullptr);
+// What came of looking for the plug-in.
+struct TCurveLoad {
+    TCurvePlugin* Plugin = nullptr;  // nullptr when none of the paths holds one that loads
+    bool Found = false;              // a file was there, though it may not have loaded
+    QString Error;                   // the loader's reasons, one line a path
+};
+
+// The plug-in, loaded on the first call and kept for the rest of the run.
+TCurveLoad LoadCurvePlugin();
+
+// What the panel says when the curve cannot be opened: whether the plug-in
+// is missing or there but unusable.
+QString CurveLoadMessage(const TCurveLoad& load);
 
 }  // namespace quorvane

@@ -129,9 +129,33 @@ void PutInHost(QWidget* panel, QWidget* host)
 QPoint WindowPlace(QSize window, QRect available)
 {
     const QPoint centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window, available).topLeft();
-    // On a screen smaller than the window, the title band with close and
-    // minimise stays reachable; what sticks out is at the right and bottom.
-    return {std::max(centred.x(), available.left()), std::max(centred.y(), available.top())};
+    // On a screen smaller than the window, the title band stays on it with
+    // close and minimise at its right end; what sticks out is at the left and
+    // bottom, and the window can be dragged by its title to show it.
+    const int right = available.right() + 1 - window.width();
+    return {window.width() > available.width() ? right : centred.x(), std::max(centred.y(), available.top())};
+}
+
+QPoint BesidePlace(QRect owner, QSize window, QRect available)
+{
+    // Kept on the screen, its left or top edge first where it is too large.
+    const auto onScreen = [&](QPoint place) {
+        return QPoint(
+            std::max(available.left(), std::min(place.x(), available.right() + 1 - window.width())),
+            std::max(available.top(), std::min(place.y(), available.bottom() + 1 - window.height())));
+    };
+    const QPoint sides[] = {
+        {owner.right() + 1, owner.top()},
+        {owner.left() - window.width(), owner.top()},
+        {owner.left(), owner.bottom() + 1},
+        {owner.left(), owner.top() - window.height()},
+    };
+    for (const QPoint side : sides)
+        if (!QRect(onScreen(side), window).intersects(owner))
+            return onScreen(side);
+    // Pushed onto the right part, the tax table and the explanations: the
+    // fields and buttons are on the left.
+    return onScreen(sides[0]);
 }
 
 QIcon ApplicationIcon()
@@ -152,7 +176,7 @@ TFrmMain::TFrmMain(TDesktop& desktop, QWidget* parent)
     // readers: the program's name, not the form's.
     setWindowTitle(TitleText());
     setWindowIcon(ApplicationIcon());
-    setFixedSize(933, 583);
+    setFixedSize(MainWindowSize);
     CreateControls();
     ApplyLook();
     PlaceControls();

@@ -71,11 +71,22 @@ private:
     TDesktop& FDesktop;  // browser, window moves and minimising
 };
 
+// The window's size in its own pixels; every picture of the skin is drawn for it.
+inline constexpr QSize MainWindowSize(933, 583);
+
 // Where the window's top-left corner goes: centred on the screen's available
-// area, but never left of or above it.
+// area; on a screen too narrow for it, its right end (close and minimise) on
+// the screen; never above the screen.
 //   WindowPlace({933, 583}, {0, 0, 1280, 1024}) -> (174, 221)
-//   WindowPlace({933, 583}, {0, 0, 800, 600})   -> (0, 9)
+//   WindowPlace({933, 583}, {0, 0, 800, 600})   -> (-133, 9)
 QPoint WindowPlace(QSize window, QRect available);
+
+// Where a window opened from the main window goes: beside `owner` (right,
+// else left, below or above) where it fits in `available` without covering
+// it, else over its right part, away from the fields; always on the screen.
+//   BesidePlace({174, 221, 933, 583}, {640, 420}, {0, 0, 2560, 1024}) -> (1107, 221)
+//   BesidePlace({0, 0, 933, 583}, {640, 420}, {0, 0, 1280, 1024})    -> (0, 583)
+QPoint BesidePlace(QRect owner, QSize window, QRect available);
 
 // The application icon in all its sizes, for the program and its windows;
 // each image is decoded when first asked for.

@@ -5,6 +5,7 @@
 #include "UContextMenus.h"
 #include "UCurveLoader.h"
 #include "UFieldAdapters.h"
+#include "UFrmMain.h"
 #include "UFrmNianLayout.h"
 #include "UKeyBindings.h"
 #include "UResultCopy.h"
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QShowEvent>
 
 namespace quorvane {
@@ -120,6 +122,7 @@ void TFrmNian::CreateControls()
     // Screen readers offer the curve as a link to press.
     MarkAsLink(LblCurve);
     lblWarn = NewLabel(this, "lblWarn");
+    lblCurveMsg = NewLabel(this, "lblCurveMsg");
 }
 
 void TFrmNian::ApplyLayout()
@@ -206,18 +209,23 @@ void TFrmNian::BtnAntiClick(QObject*)
 
 void TFrmNian::LblCurveClick(QObject*)
 {
+    SetSizedText(lblCurveMsg, QString());
     if (FCurveWindow == nullptr) {
-        QString error;
-        TCurvePlugin* plugin = LoadCurvePlugin(&error);
-        if (plugin == nullptr) {
-            SetSizedText(lblWarn, QStringLiteral("无法打开税后曲线：找不到绘图模块 quorvane_curve"));
-            qWarning("quorvane: no curve plug-in: %s", qPrintable(error));
+        const TCurveLoad load = LoadCurvePlugin();
+        if (load.Plugin == nullptr) {
+            // A line of its own: the dead-zone warning of the result stays.
+            SetSizedText(lblCurveMsg, CurveLoadMessage(load));
+            qWarning("quorvane: no curve plug-in: %s", qPrintable(load.Error));
             return;
         }
         // A window of its own that closes with the main window.
-        FCurveWindow = plugin->CreateCurveWindow(&FCurveModel, window());
+        FCurveWindow = load.Plugin->CreateCurveWindow(&FCurveModel, window());
     }
     FCurveWindow->Refresh();
+    // Beside the main window, where it hides none of the fields.
+    if (!FCurveWindow->isVisible())
+        FCurveWindow->move(BesidePlace(window()->frameGeometry(), FCurveWindow->frameGeometry().size(),
+                                       window()->screen()->availableGeometry()));
     FCurveWindow->show();
     FCurveWindow->raise();
     FCurveWindow->activateWindow();

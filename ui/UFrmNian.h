@@ -94,6 +94,7 @@ private:
     QLabel* StaticText4 = nullptr;
     TLabel* LblCurve = nullptr;
     QLabel* lblWarn = nullptr;
+    QLabel* lblCurveMsg = nullptr;  // why the curve could not be opened
     TImageList ImgListBtn;
 
     // The controls as the actions see them, and the actions.

@@ -62,6 +62,8 @@ const std::vector<TLayoutText> TextControls = {
     // shows the panel's top 425 rows only.
     {"LblCurve",        467, 376, 64,  19, S::ToText, F::D, C::Blue,        Left,  "税后曲线"},
     {"lblWarn",         30,  407, 12,  17, S::ToText, F::C, C::Red,         Left,  nullptr},
+    // Beside the link, why the curve could not be opened.
+    {"lblCurveMsg",     541, 378, 12,  17, S::ToText, F::C, C::Red,         Left,  nullptr},
 };
 
 const std::vector<const char*> TabOrder = {"txtIncome", "txtTax", "TxtIncomeTaxed"};

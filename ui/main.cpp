@@ -11,6 +11,7 @@
 #include "ULocaleSeparator.h"
 #include "UQtDesktop.h"
 #include "UQtTranslations.h"
+#include "UScreenFit.h"
 #include "USkinPalette.h"
 
 #include <QApplication>
@@ -43,6 +44,10 @@ int main(int argc, char* argv[])
     // The decimal separator is the process's one regional setting: taken here,
     // before any amount is read or shown, and again on every change of locale.
     quorvane::FollowSystemDecimalSeparator();
+
+    // A screen smaller than the window draws it smaller, so that nothing of it
+    // (close, minimise, the bottom bar) is off the screen.
+    quorvane::FitScreenToWindow(QGuiApplication::primaryScreen(), quorvane::MainWindowSize);
 
     quorvane::TQtDesktop desktop;
     // The window runs FormCreate as the last step of its construction, so the

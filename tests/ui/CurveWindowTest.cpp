@@ -94,6 +94,7 @@ private slots:
     void opensOnTheKeyShowingThePanelsBonus();
     void followsLaterCalculationsAndReset();
     void escapeClosesAndTheLinkReopens();
+    void opensOffTheFieldsAndQuitsOnTheProgramsKey();
     void pointerReadsOutBonusAndAfterTax();
     void commaSeparatorInEveryAmount();
     void looksLikeItsGoldenPicture();
@@ -182,6 +183,27 @@ void CurveWindowTest::escapeClosesAndTheLinkReopens()
     QVERIFY(curve->isVisible());
     QVERIFY(
         curve->accessibleDescription().endsWith(QStringLiteral("当前奖金 24000.00 元，税后 21705.00 元。")));
+}
+
+// The curve opens where windows beside the main window go (the places
+// themselves are DesktopFitTest's), on the screen; Ctrl+Q quits from the
+// curve as from the main window.
+void CurveWindowTest::opensOffTheFieldsAndQuitsOnTheProgramsKey()
+{
+    TMainUnderTest ui;
+    QVERIFY(ui.Ready);
+    const QRect available = ui.Window->screen()->availableGeometry();
+    ui.Window->move(available.topLeft());
+    ui.ClickCurveLink();
+    QWidget* curve = ui.Curve();
+    QVERIFY(curve != nullptr);
+    QCOMPARE(curve->pos(), BesidePlace(ui.Window->frameGeometry(), curve->size(), available));
+    QVERIFY(available.contains(QRect(curve->pos(), curve->size())));
+
+    curve->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(curve));
+    QTest::keyClick(curve, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!ui.Window->isVisible());
 }
 
 // The pointer over the plot reads out the bonus under it and its after-tax amount.

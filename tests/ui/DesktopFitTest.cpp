@@ -140,6 +140,8 @@ private slots:
     void fieldsAndListKeepTheLayoutsColours();
     void placedOnTheScreen_data();
     void placedOnTheScreen();
+    void besideTheMainWindow_data();
+    void besideTheMainWindow();
     void desktopKnowsItAsQuorvane();
     void wheelTurnsTheThresholdOnlyWithFocus();
     void reminderBoxBelongsToTheWindow();
@@ -214,10 +216,11 @@ void DesktopFitTest::placedOnTheScreen_data()
     // going right and down.
     QTest::newRow("large screen, centred") << main << QRect(0, 0, 1280, 1024) << QPoint(174, 221);
     QTest::newRow("panel at the top, centred below it") << main << QRect(0, 32, 1024, 736) << QPoint(46, 109);
-    QTest::newRow("800 x 600, left edge kept") << main << QRect(0, 0, 800, 600) << QPoint(0, 9);
-    QTest::newRow("800 x 480, top-left kept") << main << QRect(0, 0, 800, 480) << QPoint(0, 0);
-    QTest::newRow("small second screen, its own corner")
-        << main << QRect(1920, 24, 640, 456) << QPoint(1920, 24);
+    QTest::newRow("800 x 600, close and minimise kept") << main << QRect(0, 0, 800, 600) << QPoint(-133, 9);
+    QTest::newRow("800 x 480, top-right kept") << main << QRect(0, 0, 800, 480) << QPoint(-133, 0);
+    QTest::newRow("small second screen, its own top-right corner")
+        << main << QRect(1920, 24, 640, 456) << QPoint(1627, 24);
+    QTest::newRow("wide but low screen, centred across") << main << QRect(0, 0, 1280, 500) << QPoint(174, 0);
     QTest::newRow("exactly the window's size") << main << QRect(0, 0, 933, 583) << QPoint(0, 0);
 }
 
@@ -227,6 +230,30 @@ void DesktopFitTest::placedOnTheScreen()
     QFETCH(QRect, available);
     QFETCH(QPoint, place);
     QCOMPARE(WindowPlace(window, available), place);
+}
+
+void DesktopFitTest::besideTheMainWindow_data()
+{
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("place");
+    const QRect centred(174, 221, 933, 583);
+    // clang-format off
+    QTest::newRow("wide screen: right of it") << centred << QRect(0, 0, 2560, 1024) << QPoint(1107, 221);
+    QTest::newRow("no room right: left of it") << QRect(1500, 100, 933, 583) << QRect(0, 0, 2560, 1024) << QPoint(860, 100);
+    QTest::newRow("no room either side: below it") << QRect(0, 0, 933, 583) << QRect(0, 0, 1280, 1024) << QPoint(0, 583);
+    QTest::newRow("only above") << QRect(0, 600, 933, 583) << QRect(0, 0, 1280, 1200) << QPoint(0, 180);
+    QTest::newRow("low right: kept on the screen") << QRect(0, 700, 933, 583) << QRect(0, 0, 1600, 1024) << QPoint(933, 604);
+    QTest::newRow("nowhere free: over its right part") << centred << QRect(0, 0, 1280, 1024) << QPoint(640, 221);
+    // clang-format on
+}
+
+void DesktopFitTest::besideTheMainWindow()
+{
+    QFETCH(QRect, owner);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, place);
+    QCOMPARE(BesidePlace(owner, QSize(640, 420), available), place);
 }
 
 void DesktopFitTest::desktopKnowsItAsQuorvane()

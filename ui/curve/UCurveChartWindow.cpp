@@ -203,6 +203,11 @@ void TCurveChartWindow::keyPressEvent(QKeyEvent* event)
         close();
         return;
     }
+    // The program's Quit key works here as in the main window, which it closes.
+    if (event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Q)) {
+        (parentWidget() != nullptr ? parentWidget()->window() : this)->close();
+        return;
+    }
     TCurveWindow::keyPressEvent(event);
 }
 

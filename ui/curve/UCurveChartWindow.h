@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The after-tax curve of the year-end bonus, drawn with Qt Charts: the curve
 // over a range of bonuses, its dead zones shaded, the panel's bonus marked,
-// and the pointer's bonus and after-tax amount in a tooltip. Esc closes it.
+// and the pointer's bonus and after-tax amount in a tooltip. Esc closes it;
+// Ctrl+Q closes the main window, and so the program, as it does there.
 #pragma once
 
 #include "UCurveModel.h"
