@@ -3,14 +3,11 @@
 
 #include "UImage.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QLabel>
-#include <QMetaMethod>
-#include <QMouseEvent>
 
 namespace quorvane {
 
@@ -20,7 +17,7 @@ namespace {
 // below read them on every query: a key bound after a screen reader first
 // looked is still reported.
 const char* const PressKeyProperty = "quorvanePressKey";
-const char* const LinkProperty = "quorvaneLink";
+const char* const PressableProperty = "quorvanePressable";  // its role
 
 QStringList PressKeyBindings(const QWidget* control, const QString& actionName)
 {
@@ -30,92 +27,38 @@ QStringList PressKeyBindings(const QWidget* control, const QString& actionName)
     return {key};
 }
 
-// QObject lets only its subclasses ask whether a signal has a receiver; this
-// class exists to ask that about any picture. Forming the member pointer through
-// a subclass is what the access rule allows; the pointer then works on any object.
-class TClickProbe : public TImage {
-public:
-    static bool HasClickHandler(const TImage* image)
-    {
-        static const QMetaMethod click = QMetaMethod::fromSignal(&TImage::OnClick);
-        return (image->*(&TClickProbe::isSignalConnected))(click);
-    }
-};
-
-// Whether a picture is a button is asked on every query rather than fixed at
-// creation: windows connect their handlers after the controls exist, and a
-// screen reader may already have looked at them by then.
+// A picture is a graphic, with its accessible name as the words for it.
+// Qt would describe a control without a description by its hint; the hint
+// only repeats the name and the key, which the reader already has from the
+// name and the Press action's key binding.
 class TAccessibleImage : public QAccessibleWidget {
 public:
-    explicit TAccessibleImage(TImage* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+    explicit TAccessibleImage(QWidget* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
 
-    QAccessible::Role role() const override
-    {
-        return IsButton() ? QAccessible::Button : QAccessible::Graphic;
-    }
-
-    // Qt would describe a control without a description by its hint; the
-    // hint only repeats the name and the key, which the reader already has
-    // from the name and the Press action's key binding.
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Description)
             return widget()->accessibleDescription();
         return QAccessibleWidget::text(t);
     }
-
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (IsButton())
-            names.prepend(pressAction());
-        return names;
-    }
-
-    void doAction(const QString& actionName) override
-    {
-        if (actionName == pressAction() && IsButton())
-            PostClick();
-        else
-            QAccessibleWidget::doAction(actionName);
-    }
-
-    QStringList keyBindingsForAction(const QString& actionName) const override
-    {
-        return IsButton() ? PressKeyBindings(widget(), actionName) : QStringList();
-    }
-
-private:
-    TImage* Image() const { return static_cast<TImage*>(widget()); }
-    bool IsButton() const { return TClickProbe::HasClickHandler(Image()); }
-
-    // The click runs after the screen reader's request has been answered: a
-    // handler may wait in a modal box, and the reader must not wait with it
-    // (Qt's own push buttons press the same way). Only OnClick is raised, as a
-    // left click raises it; the pressed and released looks belong to the mouse.
-    void PostClick()
-    {
-        TImage* image = Image();
-        // With the picture as context, the call is dropped if it is gone by then.
-        QMetaObject::invokeMethod(
-            image, [image] { emit image->OnClick(image); }, Qt::QueuedConnection);
-    }
 };
 
-// A label that opens something when clicked. Its words are its text, as a
-// plain label's are; the click is posted as mouse events, the way the user
-// makes it, so the label's own click handling runs unchanged.
-class TAccessibleLink : public QAccessibleWidget {
+// A button of the program's own, drawn by itself: a Button named by its
+// accessible name, or a Link named by its text. Its Press action is Qt's
+// animated click, which runs after the reader's request has been answered
+// (a handler may wait in a modal box, and the reader must not wait with it);
+// its key is the one bound to it, in the words its hint shows.
+class TAccessiblePressable : public QAccessibleWidget {
 public:
-    explicit TAccessibleLink(QLabel* label) : QAccessibleWidget(label, QAccessible::Link) {}
+    TAccessiblePressable(QAbstractButton* button, QAccessible::Role role) : QAccessibleWidget(button, role) {}
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Description)
-            return widget()->accessibleDescription();  // not the hint, as for the pictures
+            return widget()->accessibleDescription();  // not the hint
         QString words = QAccessibleWidget::text(t);
         if (t == QAccessible::Name && words.isEmpty())
-            words = static_cast<QLabel*>(widget())->text();
+            words = Button()->text();
         return words;
     }
 
@@ -127,7 +70,7 @@ public:
     void doAction(const QString& actionName) override
     {
         if (actionName == pressAction())
-            PostClick();
+            Button()->animateClick();
         else
             QAccessibleWidget::doAction(actionName);
     }
@@ -138,17 +81,7 @@ public:
     }
 
 private:
-    void PostClick()
-    {
-        QWidget* label = widget();
-        const QPointF middle = QRectF(label->rect()).center();
-        const QPointF global = label->mapToGlobal(middle);
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-            QCoreApplication::postEvent(
-                label, new QMouseEvent(type, middle, global, Qt::LeftButton, held, Qt::NoModifier));
-        }
-    }
+    QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
 // A drop-down list named by its caption. Qt names a list by its chosen item
@@ -208,13 +141,15 @@ private:
     QComboBox* List() const { return static_cast<QComboBox*>(widget()); }
 };
 
-QAccessibleInterface* AccessibleImageFactory(const QString&, QObject* object)
+QAccessibleInterface* AccessibleControlFactory(const QString&, QObject* object)
 {
-    // Qt asks with the most derived class first, so TMyImage arrives here too.
+    if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+        const QVariant role = button->property(PressableProperty);
+        return role.isValid() ? new TAccessiblePressable(button, QAccessible::Role(role.toInt())) : nullptr;
+    }
+    // Qt asks with the most derived class first, so every picture arrives here.
     if (auto* image = qobject_cast<TImage*>(object))
         return new TAccessibleImage(image);
-    if (auto* label = qobject_cast<QLabel*>(object); label && label->property(LinkProperty).toBool())
-        return new TAccessibleLink(label);
     if (auto* list = qobject_cast<QComboBox*>(object); list && !list->isEditable())
         return new TAccessibleList(list);
     return nullptr;
@@ -232,14 +167,19 @@ QString PressKey(const QWidget* control)
     return control->property(PressKeyProperty).toString();
 }
 
-void MarkAsLink(QLabel* label)
+void MarkAsButton(QAbstractButton* button)
 {
-    label->setProperty(LinkProperty, true);
+    button->setProperty(PressableProperty, int(QAccessible::Button));
+}
+
+void MarkAsLink(QAbstractButton* link)
+{
+    link->setProperty(PressableProperty, int(QAccessible::Link));
 }
 
 void InstallAccessibleControls()
 {
-    QAccessible::installFactory(AccessibleImageFactory);
+    QAccessible::installFactory(AccessibleControlFactory);
 }
 
 }  // namespace quorvane

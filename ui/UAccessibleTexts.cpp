@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UAccessibleTexts.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 
 namespace quorvane {
@@ -68,6 +69,10 @@ QLabel* FindCaption(QWidget* panel, const TSpokenText& spoken) {
 QString Words(QWidget* panel, const TSpokenText& spoken) {
     if (const QLabel* caption = FindCaption(panel, spoken))
         return caption->text();
+    // A link is a caption too (the curve's message is described by it).
+    if (spoken.Caption != nullptr)
+        if (const auto* link = panel->findChild<QAbstractButton*>(QLatin1String(spoken.Caption)))
+            return link->text();
     return spoken.Text != nullptr ? QString::fromUtf8(spoken.Text) : QString();
 }
 

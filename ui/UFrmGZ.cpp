@@ -10,7 +10,8 @@
 #include "UFrmGZLayout.h"
 #include "UKeyBindings.h"
 #include "UResultCopy.h"
-#include "UMyImage.h"
+#include "UImage.h"
+#include "UPictureButton.h"
 #include "UWebSite.h"
 
 #include <QComboBox>
@@ -140,8 +141,8 @@ void TFrmGZ::CreateControls()
     lblMsg_2 = NewLabel(this, "lblMsg_2");
     StaticText3 = NewLabel(this, "StaticText3");
     CmbPoint = NewControl<QComboBox>(this, "CmbPoint");
-    BtnCalc = NewControl<TMyImage>(this, "BtnCalc");
-    BtnReset = NewControl<TMyImage>(this, "BtnReset");
+    BtnCalc = NewControl<TPictureButton>(this, "BtnCalc");
+    BtnReset = NewControl<TPictureButton>(this, "BtnReset");
     StaticText9 = NewLabel(this, "StaticText9");
     LblTaxableIncome = NewLabel(this, "LblTaxableIncome");
     StaticText10 = NewLabel(this, "StaticText10");
@@ -150,11 +151,11 @@ void TFrmGZ::CreateControls()
     LblDeduct = NewLabel(this, "LblDeduct");
     StaticText4 = NewLabel(this, "StaticText4");
     TxtTax = NewField(this, "TxtTax");
-    BtnAntiTax = NewControl<TMyImage>(this, "BtnAntiTax");
+    BtnAntiTax = NewControl<TPictureButton>(this, "BtnAntiTax");
     lblMsg_3 = NewLabel(this, "lblMsg_3");
     StaticText5 = NewLabel(this, "StaticText5");
     TxtAfterTax = NewField(this, "TxtAfterTax");
-    BtnAntiAfterTax = NewControl<TMyImage>(this, "BtnAntiAfterTax");
+    BtnAntiAfterTax = NewControl<TPictureButton>(this, "BtnAntiAfterTax");
     lblMsg_4 = NewLabel(this, "lblMsg_4");
     Image2 = NewControl<TImage>(this, "Image2");
     StaticText6 = NewLabel(this, "StaticText6");
@@ -183,18 +184,15 @@ void TFrmGZ::FillPointList()
 
 void TFrmGZ::ConnectHandlers()
 {
-    connect(BtnCalc, &TImage::OnClick, this, &TFrmGZ::BtnCalcClick);
-    connect(BtnReset, &TImage::OnClick, this, &TFrmGZ::BtnResetClick);
-    connect(BtnAntiTax, &TImage::OnClick, this, &TFrmGZ::BtnAntiTaxClick);
-    connect(BtnAntiAfterTax, &TImage::OnClick, this, &TFrmGZ::BtnAntiAfterTaxClick);
-    connect(BtnCalc, &TImage::OnMouseDown, this, &TFrmGZ::BtnCalcMouseDown);
-    connect(BtnCalc, &TImage::OnMouseUp, this, &TFrmGZ::BtnCalcMouseUp);
-    connect(BtnReset, &TImage::OnMouseDown, this, &TFrmGZ::BtnResetMouseDown);
-    connect(BtnReset, &TImage::OnMouseUp, this, &TFrmGZ::BtnResetMouseUp);
-    connect(BtnAntiTax, &TImage::OnMouseDown, this, &TFrmGZ::BtnAntiTaxMouseDown);
-    connect(BtnAntiTax, &TImage::OnMouseUp, this, &TFrmGZ::BtnAntiTaxMouseUp);
-    connect(BtnAntiAfterTax, &TImage::OnMouseDown, this, &TFrmGZ::BtnAntiAfterTaxMouseDown);
-    connect(BtnAntiAfterTax, &TImage::OnMouseUp, this, &TFrmGZ::BtnAntiAfterTaxMouseUp);
+    BtnCalc->SetLooks(ImgListBtn, CalcRestingLook, CalcPressedLook);
+    BtnReset->SetLooks(ImgListBtn, ResetRestingLook, ResetPressedLook);
+    BtnAntiTax->SetLooks(ImgListBtn, ReverseRestingLook, ReversePressedLook);
+    BtnAntiAfterTax->SetLooks(ImgListBtn, ReverseRestingLook, ReversePressedLook);
+    connect(BtnCalc, &TPictureButton::clicked, this, [this] { BtnCalcClick(BtnCalc); });
+    connect(BtnReset, &TPictureButton::clicked, this, [this] { BtnResetClick(BtnReset); });
+    connect(BtnAntiTax, &TPictureButton::clicked, this, [this] { BtnAntiTaxClick(BtnAntiTax); });
+    connect(BtnAntiAfterTax, &TPictureButton::clicked, this,
+            [this] { BtnAntiAfterTaxClick(BtnAntiAfterTax); });
     txtIncome->installEventFilter(this);
     txtSafe->installEventFilter(this);
 }
@@ -263,46 +261,6 @@ void TFrmGZ::txtIncomeKeyDown(QObject* sender, int key, Qt::KeyboardModifiers)
 {
     if (IsEnterKey(key))
         BtnCalcClick(sender);
-}
-
-void TFrmGZ::BtnCalcMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
-{
-    ShowListImage(BtnCalc, &ImgListBtn, CalcPressedLook);
-}
-
-void TFrmGZ::BtnCalcMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
-{
-    ShowListImage(BtnCalc, &ImgListBtn, CalcRestingLook);
-}
-
-void TFrmGZ::BtnResetMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
-{
-    ShowListImage(BtnReset, &ImgListBtn, ResetPressedLook);
-}
-
-void TFrmGZ::BtnResetMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
-{
-    ShowListImage(BtnReset, &ImgListBtn, ResetRestingLook);
-}
-
-void TFrmGZ::BtnAntiTaxMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
-{
-    ShowListImage(BtnAntiTax, &ImgListBtn, ReversePressedLook);
-}
-
-void TFrmGZ::BtnAntiTaxMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
-{
-    ShowListImage(BtnAntiTax, &ImgListBtn, ReverseRestingLook);
-}
-
-void TFrmGZ::BtnAntiAfterTaxMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
-{
-    ShowListImage(BtnAntiAfterTax, &ImgListBtn, ReversePressedLook);
-}
-
-void TFrmGZ::BtnAntiAfterTaxMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
-{
-    ShowListImage(BtnAntiAfterTax, &ImgListBtn, ReverseRestingLook);
 }
 
 // Only the panel's own showing counts: the window system's show events (the

@@ -24,7 +24,7 @@ namespace quorvane {
 
 class TDesktop;
 class TImage;
-class TMyImage;
+class TPictureButton;
 class TResultCopy;
 
 // The calculation state is the panel's own: FIncome ... FAfterTax come from
@@ -48,24 +48,13 @@ public:
     // does nothing in a build without the reminder.
     void CheckNewVersion();
 
-    // Event handlers, each handing its action to TSalaryActions. Each receives its sender; the key's shift state and the
-    // mouse button, shift state and position are received and ignored.
+    // Event handlers, each handing its action to TSalaryActions. Each receives
+    // its sender; the key's shift state is received and ignored.
     void BtnCalcClick(QObject* sender);
     void BtnResetClick(QObject* sender);
     void BtnAntiTaxClick(QObject* sender);
     void BtnAntiAfterTaxClick(QObject* sender);
     void txtIncomeKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift);
-    void BtnCalcMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
-    void BtnCalcMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
-    void BtnResetMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
-    void BtnResetMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
-    void BtnAntiTaxMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                             QPoint pos);
-    void BtnAntiTaxMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
-    void BtnAntiAfterTaxMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                                  QPoint pos);
-    void BtnAntiAfterTaxMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                                QPoint pos);
 
 protected:
     // The panel becoming visible puts the focus into txtIncome.
@@ -89,8 +78,8 @@ private:
     QLabel* lblMsg_2 = nullptr;
     QLabel* StaticText3 = nullptr;
     QComboBox* CmbPoint = nullptr;
-    TMyImage* BtnCalc = nullptr;
-    TMyImage* BtnReset = nullptr;
+    TPictureButton* BtnCalc = nullptr;
+    TPictureButton* BtnReset = nullptr;
     QLabel* StaticText9 = nullptr;
     QLabel* LblTaxableIncome = nullptr;
     QLabel* StaticText10 = nullptr;
@@ -99,11 +88,11 @@ private:
     QLabel* LblDeduct = nullptr;
     QLabel* StaticText4 = nullptr;
     QLineEdit* TxtTax = nullptr;
-    TMyImage* BtnAntiTax = nullptr;
+    TPictureButton* BtnAntiTax = nullptr;
     QLabel* lblMsg_3 = nullptr;
     QLabel* StaticText5 = nullptr;
     QLineEdit* TxtAfterTax = nullptr;
-    TMyImage* BtnAntiAfterTax = nullptr;
+    TPictureButton* BtnAntiAfterTax = nullptr;
     QLabel* lblMsg_4 = nullptr;
     TImage* Image2 = nullptr;
     QLabel* StaticText6 = nullptr;

@@ -5,11 +5,12 @@
 #include "UDesktop.h"
 #include "UFonts.h"
 #include "UFrmGZ.h"
-#include "UAccessibility.h"
 #include "UFrmNian.h"
 #include "UKeyBindings.h"
 #include "ULabel.h"
-#include "UMyImage.h"
+#include "ULinkButton.h"
+#include "UImage.h"
+#include "UPictureButton.h"
 #include "USkin.h"
 #include "USkinPalette.h"
 #include "USkinIcon.h"
@@ -204,17 +205,14 @@ void TFrmMain::CreateControls()
     Image2 = NewControl<TImage>(this, "Image2");
     Image4 = NewControl<TImage>(this, "Image4");
     Image1 = NewControl<TImage>(this, "Image1");
-    BtnClose = NewControl<TMyImage>(this, "BtnClose");
-    BtnMini = NewControl<TMyImage>(this, "BtnMini");
+    BtnClose = NewControl<TPictureButton>(this, "BtnClose");
+    BtnMini = NewControl<TPictureButton>(this, "BtnMini");
     LblTitle = NewControl<TLabel>(this, "LblTitle");
-    BtnGZ = NewControl<TMyImage>(this, "BtnGZ");
-    LblCopy = NewControl<TLabel>(this, "LblCopy");
+    BtnGZ = NewControl<TPictureButton>(this, "BtnGZ");
+    LblCopy = NewControl<TLinkButton>(this, "LblCopy");
     Image3 = NewControl<TImage>(this, "Image3");
-    BtnNian = NewControl<TMyImage>(this, "BtnNian");
-    LblHome = NewControl<TLabel>(this, "LblHome");
-    // Screen readers offer the two links as links to press, before their texts arrive.
-    MarkAsLink(LblCopy);
-    MarkAsLink(LblHome);
+    BtnNian = NewControl<TPictureButton>(this, "BtnNian");
+    LblHome = NewControl<TLinkButton>(this, "LblHome");
     Panel1 = NewControl<QWidget>(this, "Panel1");
     panelGZ = NewControl<QWidget>(Panel1, "panelGZ");
     panelNian = NewControl<QWidget>(Panel1, "panelNian");
@@ -234,12 +232,10 @@ void TFrmMain::ApplyLook()
     LblCopy->setFont(FontC());
     SetTextColour(LblCopy, CopyColour);
     LblCopy->setText(CopyText());
-    LblCopy->setCursor(Qt::PointingHandCursor);
 
     LblHome->setFont(FontD());
     SetTextColour(LblHome, HomeColour);
     LblHome->setText(HomeText());
-    LblHome->setCursor(Qt::PointingHandCursor);
 
     SetFillColour(Panel1, PanelColour);
 
@@ -247,6 +243,8 @@ void TFrmMain::ApplyLook()
     Image4->SetPicture(SkinPictureLooks(QStringLiteral("bottom.jpg")));
     BtnClose->SetPicture(SkinPictureLooks(QStringLiteral("close.jpg")));
     BtnMini->SetPicture(SkinPictureLooks(QStringLiteral("mini.jpg")));
+    BtnClose->SetLooks(ImgListTop, CloseNormalLook, -1, CloseHoverLook);
+    BtnMini->SetLooks(ImgListTop, MiniNormalLook, -1, MiniHoverLook);
     BtnGZ->SetPicture(SkinPictureLooks(QStringLiteral("salary.jpg")));
     BtnNian->SetPicture(SkinPictureLooks(QStringLiteral("bonus.jpg")));
     // The window icon's own 16 x 16 image, decoded once for both; dense
@@ -273,9 +271,7 @@ void TFrmMain::PlaceControls()
     // Image1's picture is 23 rows taller than the control: drawn unscaled
     // from the top-left corner, its own copy of the bottom bar stays hidden.
 
-    for (TImage* button : {static_cast<TImage*>(BtnClose), static_cast<TImage*>(BtnMini),
-                           static_cast<TImage*>(BtnGZ), static_cast<TImage*>(BtnNian)})
-        button->SetAutoSize(true);
+    // The buttons take their pictures' sizes.
     BtnClose->move(903, 0);
     BtnMini->move(873, 0);
     BtnGZ->move(4, 26);
@@ -302,16 +298,12 @@ void TFrmMain::ConnectHandlers()
 {
     connect(Image2, &TImage::OnMouseDown, this, &TFrmMain::Image2MouseDown);
     connect(LblTitle, &TLabel::OnMouseDown, this, &TFrmMain::Image2MouseDown);
-    connect(BtnClose, &TImage::OnClick, this, &TFrmMain::BtnCloseClick);
-    connect(BtnClose, &TImage::OnMouseMove, this, &TFrmMain::BtnCloseMouseMove);
-    connect(BtnClose, &TMyImage::OnMouseLeave, this, &TFrmMain::BtnCloseMouseLeave);
-    connect(BtnMini, &TImage::OnClick, this, &TFrmMain::BtnMiniClick);
-    connect(BtnMini, &TImage::OnMouseMove, this, &TFrmMain::BtnMiniMouseMove);
-    connect(BtnMini, &TMyImage::OnMouseLeave, this, &TFrmMain::BtnMiniMouseLeave);
-    connect(BtnGZ, &TImage::OnClick, this, &TFrmMain::BtnGZClick);
-    connect(BtnNian, &TImage::OnClick, this, &TFrmMain::BtnNianClick);
-    connect(LblHome, &TLabel::OnClick, this, &TFrmMain::LblHomeClick);
-    connect(LblCopy, &TLabel::OnClick, this, &TFrmMain::LblCopyClick);
+    connect(BtnClose, &TPictureButton::clicked, this, [this] { BtnCloseClick(BtnClose); });
+    connect(BtnMini, &TPictureButton::clicked, this, [this] { BtnMiniClick(BtnMini); });
+    connect(BtnGZ, &TPictureButton::clicked, this, [this] { BtnGZClick(BtnGZ); });
+    connect(BtnNian, &TPictureButton::clicked, this, [this] { BtnNianClick(BtnNian); });
+    connect(LblHome, &TLinkButton::clicked, this, [this] { LblHomeClick(LblHome); });
+    connect(LblCopy, &TLinkButton::clicked, this, [this] { LblCopyClick(LblCopy); });
 }
 
 void TFrmMain::FormCreate(QObject*)
@@ -329,29 +321,9 @@ void TFrmMain::BtnCloseClick(QObject*)
     close();
 }
 
-void TFrmMain::BtnCloseMouseMove(QObject*, Qt::KeyboardModifiers, QPoint)
-{
-    ShowListImage(BtnClose, &ImgListTop, CloseHoverLook);
-}
-
-void TFrmMain::BtnCloseMouseLeave(QObject*)
-{
-    ShowListImage(BtnClose, &ImgListTop, CloseNormalLook);
-}
-
 void TFrmMain::BtnMiniClick(QObject*)
 {
     FDesktop.Minimise(this);
-}
-
-void TFrmMain::BtnMiniMouseMove(QObject*, Qt::KeyboardModifiers, QPoint)
-{
-    ShowListImage(BtnMini, &ImgListTop, MiniHoverLook);
-}
-
-void TFrmMain::BtnMiniMouseLeave(QObject*)
-{
-    ShowListImage(BtnMini, &ImgListTop, MiniNormalLook);
 }
 
 void TFrmMain::BtnGZClick(QObject*)

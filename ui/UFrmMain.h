@@ -15,7 +15,8 @@ class TFrmGZ;
 class TFrmNian;
 class TImage;
 class TLabel;
-class TMyImage;
+class TLinkButton;
+class TPictureButton;
 
 class TFrmMain : public QWidget {
     Q_OBJECT
@@ -32,11 +33,7 @@ public:
     void FormCreate(QObject* sender);
     void Image2MouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
     void BtnCloseClick(QObject* sender);
-    void BtnCloseMouseMove(QObject* sender, Qt::KeyboardModifiers shift, QPoint pos);
-    void BtnCloseMouseLeave(QObject* sender);
     void BtnMiniClick(QObject* sender);
-    void BtnMiniMouseMove(QObject* sender, Qt::KeyboardModifiers shift, QPoint pos);
-    void BtnMiniMouseLeave(QObject* sender);
     void BtnGZClick(QObject* sender);
     void BtnNianClick(QObject* sender);
     void LblHomeClick(QObject* sender);
@@ -55,17 +52,17 @@ private:
     TImage* Image2 = nullptr;
     TImage* Image4 = nullptr;
     TImage* Image1 = nullptr;
-    TMyImage* BtnClose = nullptr;
+    TPictureButton* BtnClose = nullptr;
     QWidget* Panel1 = nullptr;
     QWidget* panelNian = nullptr;
     QWidget* panelGZ = nullptr;
-    TMyImage* BtnMini = nullptr;
+    TPictureButton* BtnMini = nullptr;
     TLabel* LblTitle = nullptr;
-    TMyImage* BtnGZ = nullptr;
-    TLabel* LblCopy = nullptr;
+    TPictureButton* BtnGZ = nullptr;
+    TLinkButton* LblCopy = nullptr;
     TImage* Image3 = nullptr;
-    TMyImage* BtnNian = nullptr;
-    TLabel* LblHome = nullptr;
+    TPictureButton* BtnNian = nullptr;
+    TLinkButton* LblHome = nullptr;
     TImageList ImgListTop;
 
     TDesktop& FDesktop;  // browser, window moves and minimising

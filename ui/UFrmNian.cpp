@@ -9,9 +9,9 @@
 #include "UFrmNianLayout.h"
 #include "UKeyBindings.h"
 #include "UResultCopy.h"
-#include "ULabel.h"
-#include "UMyImage.h"
-#include "UAccessibility.h"
+#include "ULinkButton.h"
+#include "UImage.h"
+#include "UPictureButton.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -93,9 +93,9 @@ TFrmNian::~TFrmNian() = default;
 // Created in the layout's order, which is also the order they paint in.
 void TFrmNian::CreateControls()
 {
-    BtnCalc = NewControl<TImage>(this, "BtnCalc");
-    BtnReset = NewControl<TImage>(this, "BtnReset");
-    BtnAnti = NewControl<TImage>(this, "BtnAnti");
+    BtnCalc = NewControl<TPictureButton>(this, "BtnCalc");
+    BtnReset = NewControl<TPictureButton>(this, "BtnReset");
+    BtnAnti = NewControl<TPictureButton>(this, "BtnAnti");
     Image4 = NewControl<TImage>(this, "Image4");
     txtIncome = NewField(this, "txtIncome");
     StaticText1 = NewLabel(this, "StaticText1");
@@ -116,11 +116,7 @@ void TFrmNian::CreateControls()
     StaticText7 = NewLabel(this, "StaticText7");
     lblCalc2 = NewLabel(this, "lblCalc2");
     StaticText4 = NewLabel(this, "StaticText4");
-    LblCurve = NewControl<TLabel>(this, "LblCurve");
-    LblCurve->setTextFormat(Qt::PlainText);
-    LblCurve->setCursor(Qt::PointingHandCursor);
-    // Screen readers offer the curve as a link to press.
-    MarkAsLink(LblCurve);
+    LblCurve = NewControl<TLinkButton>(this, "LblCurve");
     lblWarn = NewLabel(this, "lblWarn");
     lblCurveMsg = NewLabel(this, "lblCurveMsg");
 }
@@ -132,16 +128,13 @@ void TFrmNian::ApplyLayout()
 
 void TFrmNian::ConnectHandlers()
 {
-    connect(BtnCalc, &TImage::OnClick, this, &TFrmNian::BtnCalcClick);
-    connect(BtnCalc, &TImage::OnMouseDown, this, &TFrmNian::BtnCalcMouseDown);
-    connect(BtnCalc, &TImage::OnMouseUp, this, &TFrmNian::BtnCalcMouseUp);
-    connect(BtnReset, &TImage::OnClick, this, &TFrmNian::BtnResetClick);
-    connect(BtnReset, &TImage::OnMouseDown, this, &TFrmNian::BtnResetMouseDown);
-    connect(BtnReset, &TImage::OnMouseUp, this, &TFrmNian::BtnResetMouseUp);
-    connect(BtnAnti, &TImage::OnClick, this, &TFrmNian::BtnAntiClick);
-    connect(BtnAnti, &TImage::OnMouseDown, this, &TFrmNian::BtnAntiMouseDown);
-    connect(BtnAnti, &TImage::OnMouseUp, this, &TFrmNian::BtnAntiMouseUp);
-    connect(LblCurve, &TLabel::OnClick, this, &TFrmNian::LblCurveClick);
+    BtnCalc->SetLooks(ImgListBtn, CalcRestingLook, CalcPressedLook);
+    BtnReset->SetLooks(ImgListBtn, ResetRestingLook, ResetPressedLook);
+    BtnAnti->SetLooks(ImgListBtn, ReverseRestingLook, ReversePressedLook);
+    connect(BtnCalc, &TPictureButton::clicked, this, [this] { BtnCalcClick(BtnCalc); });
+    connect(BtnReset, &TPictureButton::clicked, this, [this] { BtnResetClick(BtnReset); });
+    connect(BtnAnti, &TPictureButton::clicked, this, [this] { BtnAntiClick(BtnAnti); });
+    connect(LblCurve, &TLinkButton::clicked, this, [this] { LblCurveClick(LblCurve); });
     // txtTax only receives results and has no key handler.
     txtIncome->installEventFilter(this);
     TxtIncomeTaxed->installEventFilter(this);
@@ -248,38 +241,6 @@ void TFrmNian::TxtIncomeTaxedKeyDown(QObject* sender, int key, Qt::KeyboardModif
 {
     if (IsEnterKey(key))
         BtnAntiClick(sender);
-}
-
-// The pressed look stays while a left click's action runs: the click comes
-// before the release.
-void TFrmNian::BtnCalcMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
-{
-    ShowListImage(BtnCalc, &ImgListBtn, CalcPressedLook);
-}
-
-void TFrmNian::BtnCalcMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
-{
-    ShowListImage(BtnCalc, &ImgListBtn, CalcRestingLook);
-}
-
-void TFrmNian::BtnResetMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
-{
-    ShowListImage(BtnReset, &ImgListBtn, ResetPressedLook);
-}
-
-void TFrmNian::BtnResetMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
-{
-    ShowListImage(BtnReset, &ImgListBtn, ResetRestingLook);
-}
-
-void TFrmNian::BtnAntiMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
-{
-    ShowListImage(BtnAnti, &ImgListBtn, ReversePressedLook);
-}
-
-void TFrmNian::BtnAntiMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
-{
-    ShowListImage(BtnAnti, &ImgListBtn, ReverseRestingLook);
 }
 
 }  // namespace quorvane

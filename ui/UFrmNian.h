@@ -19,7 +19,8 @@ class QLineEdit;
 namespace quorvane {
 
 class TImage;
-class TLabel;
+class TLinkButton;
+class TPictureButton;
 class TResultCopy;
 class TCurveWindow;
 
@@ -32,8 +33,8 @@ public:
     explicit TFrmNian(QWidget* owner);
     ~TFrmNian() override;
 
-    // Event handlers, each handing its action to TBonusActions. Each receives its sender; the mouse button, shift state
-    // and position are received as the events deliver them and ignored.
+    // Event handlers, each handing its action to TBonusActions. Each receives
+    // its sender; the key's shift state is received and ignored.
     void BtnCalcClick(QObject* sender);
     void BtnResetClick(QObject* sender);
     void BtnAntiClick(QObject* sender);
@@ -42,12 +43,6 @@ public:
     // Opens the after-tax curve (loading its plug-in the first time) or
     // brings it to the front; also on its key (Ctrl+G) anywhere in the panel.
     void LblCurveClick(QObject* sender);
-    void BtnCalcMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
-    void BtnCalcMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
-    void BtnResetMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
-    void BtnResetMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
-    void BtnAntiMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
-    void BtnAntiMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
 
     // Result labels back to their zero texts; messages and explanation lines blank.
     void ClearResults();
@@ -69,9 +64,9 @@ private:
     void FollowInCurve(std::optional<double> bonus);
 
     // The controls of the layout; Qt's parent chain owns them.
-    TImage* BtnCalc = nullptr;
-    TImage* BtnReset = nullptr;
-    TImage* BtnAnti = nullptr;
+    TPictureButton* BtnCalc = nullptr;
+    TPictureButton* BtnReset = nullptr;
+    TPictureButton* BtnAnti = nullptr;
     TImage* Image4 = nullptr;
     QLineEdit* txtIncome = nullptr;
     QLabel* StaticText1 = nullptr;
@@ -92,7 +87,7 @@ private:
     QLabel* StaticText7 = nullptr;
     QLabel* lblCalc2 = nullptr;
     QLabel* StaticText4 = nullptr;
-    TLabel* LblCurve = nullptr;
+    TLinkButton* LblCurve = nullptr;
     QLabel* lblWarn = nullptr;
     QLabel* lblCurveMsg = nullptr;  // why the curve could not be opened
     TImageList ImgListBtn;

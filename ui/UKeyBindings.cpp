@@ -2,11 +2,11 @@
 #include "UKeyBindings.h"
 
 #include "UAccessibility.h"
-#include "UImage.h"
 #include "UKeyRepeat.h"
 #include "UKeyTable.h"
-#include "ULabel.h"
+#include "UPictureButton.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QShortcut>
-#include <QTimer>
 #include <QWidget>
 
 #include <set>
@@ -22,22 +21,6 @@
 namespace quorvane {
 
 namespace {
-
-void PressImage(TImage* image)
-{
-    const QPoint middle = image->rect().center();
-    emit image->OnMouseDown(image, Qt::LeftButton, Qt::NoModifier, middle);
-    // Painted now, so the pressed look is seen while the click runs, as it is
-    // while a mouse button is held.
-    image->repaint();
-    QPointer<TImage> pressed(image);
-    emit image->OnClick(image);
-    if (pressed.isNull())
-        return;  // the click closed the window
-    QTimer::singleShot(KeyPressedLookMs, image, [image, middle] {
-        emit image->OnMouseUp(image, Qt::LeftButton, Qt::NoModifier, middle);
-    });
-}
 
 // Keeps the letters of Alt keys out of the fields and lists it watches. An
 // Alt key that the shown panel binds never gets here (its shortcut takes it);
@@ -177,10 +160,10 @@ const TKeyAction* FindKeyAction(const QString& window, const QString& control)
 
 void PressByKey(QWidget* control)
 {
-    if (auto* image = qobject_cast<TImage*>(control))
-        PressImage(image);
-    else if (auto* label = qobject_cast<TLabel*>(control))
-        emit label->OnClick(label);
+    if (auto* picture = qobject_cast<TPictureButton*>(control))
+        picture->ClickByKey(KeyPressedLookMs);
+    else if (auto* link = qobject_cast<QAbstractButton*>(control))
+        link->click();
 }
 
 void BindKeys(QWidget* window)

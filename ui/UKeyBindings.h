@@ -36,9 +36,9 @@ QKeySequence KeyOf(const TKeyAction& row);
 QString KeyText(const TKeyAction& row);   // "Ctrl+Q"
 QString HintText(const TKeyAction& row);  // "关闭 (Ctrl+Q)"
 
-// What a key does to a control: a picture button gets a left press (its
-// pressed look), a click and, KeyPressedLookMs later, the release (its
-// resting look), as from the mouse; a link gets a click. Nothing for others.
+// What a key does to a control: Qt's click of the button or link; a picture
+// button shows its pressed look while the click runs and KeyPressedLookMs
+// after it, as it shows it while the mouse button is held. Nothing for others.
 void PressByKey(QWidget* control);
 
 }  // namespace quorvane

@@ -17,12 +17,4 @@ void TLabel::mousePressEvent(QMouseEvent* event)
     emit OnMouseDown(this, event->button(), event->modifiers(), event->position().toPoint());
 }
 
-void TLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    // The press grabbed the mouse, so the release arrives here wherever it
-    // happens; only one over the label completes a click.
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit OnClick(this);
-}
-
 }  // namespace quorvane

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A text label that reports the mouse the way the picture controls do: a
-// press with any button, and a click (left press and release over the label).
+// A text label that reports a press of any mouse button, as the picture
+// control does (the title's label moves the window like the title picture).
 // QLabel itself answers no mouse at all.
 #pragma once
 
@@ -14,13 +14,11 @@ public:
     explicit TLabel(QWidget* parent = nullptr);
 
 signals:
-    void OnClick(quorvane::TLabel* sender);
     void OnMouseDown(quorvane::TLabel* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
                      QPoint pos);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 }  // namespace quorvane

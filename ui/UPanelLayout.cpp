@@ -3,9 +3,11 @@
 
 #include "UFonts.h"
 #include "UImage.h"
+#include "UPictureButton.h"
 #include "USkin.h"
 #include "USkinPalette.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QColor>
 #include <QComboBox>
@@ -55,6 +57,12 @@ void ApplyTextLayout(QWidget* control, const TLayoutText& layout)
     control->setGeometry(layout.Left, layout.Top, layout.Width, layout.Height);
     control->setFont(LayoutFont(QString::fromUtf8(layout.Font.Face), layout.Font.Pixels, layout.Font.Bold));
     SetTextColour(control, LayoutColour(layout.Colour));
+    if (auto* link = qobject_cast<QAbstractButton*>(control)) {
+        link->setText(QString::fromUtf8(layout.Caption));
+        if (layout.Sizing == TLayoutSizing::ToText)
+            link->adjustSize();
+        return;
+    }
     auto* label = qobject_cast<QLabel*>(control);
     if (label == nullptr)
         return;
@@ -66,11 +74,17 @@ void ApplyTextLayout(QWidget* control, const TLayoutText& layout)
         label->adjustSize();
 }
 
-void ApplyPictureLayout(TImage* image, const TLayoutPicture& layout)
+void ApplyPictureLayout(QWidget* control, const TLayoutPicture& layout)
 {
-    image->setGeometry(layout.Left, layout.Top, layout.Width, layout.Height);
+    control->setGeometry(layout.Left, layout.Top, layout.Width, layout.Height);
+    const TPicture picture = SkinPictureLooks(QString::fromLatin1(layout.Picture));
+    if (auto* button = qobject_cast<TPictureButton*>(control)) {
+        button->SetPicture(picture);  // sized to it
+        return;
+    }
+    auto* image = static_cast<TImage*>(control);
     image->SetAutoSize(layout.SizedToPicture);
-    image->SetPicture(SkinPictureLooks(QString::fromLatin1(layout.Picture)));
+    image->SetPicture(picture);
 }
 
 }  // namespace
@@ -113,7 +127,7 @@ void ApplyPanelLayout(QWidget* panel, const TPanelLayout& layout)
     for (const TLayoutText& text : layout.Texts)
         ApplyTextLayout(panel->findChild<QWidget*>(QLatin1String(text.Name)), text);
     for (const TLayoutPicture& picture : layout.Pictures)
-        ApplyPictureLayout(panel->findChild<TImage*>(QLatin1String(picture.Name)), picture);
+        ApplyPictureLayout(panel->findChild<QWidget*>(QLatin1String(picture.Name)), picture);
 
     const std::vector<const char*>& order = layout.TabOrder;
     for (std::size_t i = 1; i < order.size(); ++i)

@@ -3,7 +3,7 @@
 
 #include "UContextMenus.h"
 #include "UFonts.h"
-#include "UImage.h"
+#include "UPictureButton.h"
 #include "UKeyBindings.h"
 #include "UKeyTable.h"
 #include "UTUtils.h"
@@ -217,8 +217,8 @@ TResultCopy* InstallResultCopy(QWidget* panel, const TResultLayout& layout)
     // A right press on a picture button shows its pressed look and runs
     // nothing; a menu opening there would take the release and leave the
     // button pressed. The pictures keep the right button to themselves.
-    for (TImage* picture : panel->findChildren<TImage*>())
-        picture->setContextMenuPolicy(Qt::PreventContextMenu);
+    for (TPictureButton* button : panel->findChildren<TPictureButton*>())
+        button->setContextMenuPolicy(Qt::PreventContextMenu);
     panel->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(panel, &QWidget::customContextMenuRequested, panel,
                      [panel, result](const QPoint& at) { ShowCopyMenu(panel, result, at); });

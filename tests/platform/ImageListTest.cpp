@@ -134,7 +134,7 @@ void ImageListTest::showListImageSwapsPicture()
     QFETCH(QColor, topLeft);
 
     const TImageList list = MakeList();
-    TMyImage image;
+    TImage image;
     image.SetAutoSize(true);
     image.SetPicture(QImage(50, 40, QImage::Format_RGB32));
     ShowListImage(&image, withList ? &list : nullptr, index);

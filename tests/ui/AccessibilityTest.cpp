@@ -10,7 +10,7 @@
 #include "UFrmGZ.h"
 #include "UFrmNian.h"
 #include "UImage.h"
-#include "UMyImage.h"
+#include "UPictureButton.h"
 #include "UTUtils.h"
 
 #include <QAbstractItemView>
@@ -83,8 +83,8 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void pictureIsAButtonOnlyWhenItAnswersClicks_data();
-    void pictureIsAButtonOnlyWhenItAnswersClicks();
+    void pictureIsAButtonOnlyWhenItIsOne_data();
+    void pictureIsAButtonOnlyWhenItIsOne();
     void pressActionClicksAfterTheRequestReturns();
     void pressActionOfAPictureGoneMeanwhileDoesNothing();
     void everyRowFindsItsControlAndCaption_data();
@@ -102,66 +102,64 @@ void AccessibilityTest::initTestCase()
     SetDecimalSeparator(".");
 }
 
-void AccessibilityTest::pictureIsAButtonOnlyWhenItAnswersClicks_data()
+// clang-format off
+void AccessibilityTest::pictureIsAButtonOnlyWhenItIsOne_data()
 {
-    QTest::addColumn<bool>("listItem");    // a TMyImage rather than a plain TImage
-    QTest::addColumn<QString>("handler");  // which signal has a receiver
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("role");
     QTest::addColumn<bool>("pressable");
     const int button = QAccessible::Button;
     const int graphic = QAccessible::Graphic;
-    QTest::newRow("picture with a click handler is a button") << false << "click" << button << true;
-    QTest::newRow("hover button with a click handler is a button") << true << "click" << button << true;
-    QTest::newRow("picture without handlers is a graphic") << false << "" << graphic << false;
-    QTest::newRow("title picture answering presses only is a graphic") << false << "down" << graphic << false;
+    QTest::newRow("picture button is a button") << "button" << button << true;
+    QTest::newRow("plain picture is a graphic") << "picture" << graphic << false;
+    QTest::newRow("title picture answering presses is a graphic") << "title" << graphic << false;
 }
+// clang-format on
 
-void AccessibilityTest::pictureIsAButtonOnlyWhenItAnswersClicks()
+void AccessibilityTest::pictureIsAButtonOnlyWhenItIsOne()
 {
-    QFETCH(bool, listItem);
-    QFETCH(QString, handler);
+    QFETCH(QString, kind);
     QFETCH(int, role);
     QFETCH(bool, pressable);
     QWidget window;
-    TImage* image = listItem ? new TMyImage(&window) : new TImage(&window);
-    image->setAccessibleName(QStringLiteral("计算"));
-    // Connected after the interface exists, as windows connect after creating.
-    QAccessibleInterface* iface = Accessible(image);
-    if (handler == QLatin1String("click"))
-        connect(image, &TImage::OnClick, &window, [] {});
-    if (handler == QLatin1String("down"))
-        connect(image, &TImage::OnMouseDown, &window, [] {});
-
+    QWidget* control = nullptr;
+    if (kind == QLatin1String("button")) {
+        control = new TPictureButton(&window);
+    } else {
+        auto* image = new TImage(&window);
+        if (kind == QLatin1String("title"))
+            connect(image, &TImage::OnMouseDown, &window, [] {});
+        control = image;
+    }
+    control->setAccessibleName(QStringLiteral("计算"));
+    control->setToolTip(QStringLiteral("计算 (Ctrl+Return)"));
+    QAccessibleInterface* iface = Accessible(control);
     QCOMPARE(int(iface->role()), role);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("计算"));
-    QCOMPARE(Actions(image).contains(QAccessibleActionInterface::pressAction()), pressable);
+    QCOMPARE(iface->text(QAccessible::Description), QString());  // not the hint
+    QCOMPARE(Actions(control).contains(QAccessibleActionInterface::pressAction()), pressable);
 }
 
 void AccessibilityTest::pressActionClicksAfterTheRequestReturns()
 {
     QWidget window;
-    auto* image = new TMyImage(&window);
-    QSignalSpy clicks(image, &TImage::OnClick);
-    QSignalSpy downs(image, &TImage::OnMouseDown);
-    QSignalSpy ups(image, &TImage::OnMouseUp);
+    auto* button = new TPictureButton(&window);
+    QSignalSpy clicks(button, &QAbstractButton::clicked);
 
-    Press(image);
+    Press(button);
     QCOMPARE(clicks.count(), 0);  // a handler's modal box must not hold the reader
     QTRY_COMPARE(clicks.count(), 1);
-    QCOMPARE(clicks.first().first().value<TImage*>(), static_cast<TImage*>(image));
-    QCOMPARE(downs.count(), 0);
-    QCOMPARE(ups.count(), 0);
 }
 
 void AccessibilityTest::pressActionOfAPictureGoneMeanwhileDoesNothing()
 {
     auto window = std::make_unique<QWidget>();
-    auto* image = new TImage(window.get());
+    auto* button = new TPictureButton(window.get());
     int clicks = 0;
-    connect(image, &TImage::OnClick, [&clicks] { ++clicks; });
-    Press(image);
+    connect(button, &QAbstractButton::clicked, [&clicks] { ++clicks; });
+    Press(button);
     window.reset();
-    QCoreApplication::processEvents();
+    QTest::qWait(200);  // past Qt's animated click
     QCOMPARE(clicks, 0);
 }
 
@@ -195,7 +193,7 @@ void AccessibilityTest::everyRowFindsItsControlAndCaption()
     TPanels ui;
     QVERIFY(ui.Panel(panel)->findChild<QWidget*>(control) != nullptr);
     if (!caption.isEmpty())
-        QVERIFY(ui.Panel(panel)->findChild<QLabel*>(caption) != nullptr);
+        QVERIFY(ui.Panel(panel)->findChild<QWidget*>(caption) != nullptr);  // a label or the link
 }
 
 void AccessibilityTest::panelControlsAreAnnounced_data()

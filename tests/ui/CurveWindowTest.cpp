@@ -44,6 +44,7 @@ struct TMainUnderTest {
 
     QLineEdit* Edit(const char* name) const { return FrmNian->findChild<QLineEdit*>(QLatin1String(name)); }
     QLabel* Label(const char* name) const { return FrmNian->findChild<QLabel*>(QLatin1String(name)); }
+    QWidget* CurveLink() const { return FrmNian->findChild<QWidget*>(QStringLiteral("LblCurve")); }
     void Type(const char* name, const QString& text) const
     {
         QLineEdit* field = Edit(name);
@@ -55,7 +56,7 @@ struct TMainUnderTest {
     }
     void ClickCurveLink() const
     {
-        QLabel* link = Label("LblCurve");
+        QWidget* link = CurveLink();
         QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
     }
     QWidget* Curve() const { return Window->findChild<QWidget*>(QStringLiteral("FrmCurve")); }
@@ -123,7 +124,7 @@ void CurveWindowTest::opensOnTheKeyShowingThePanelsBonus()
     TMainUnderTest ui;
     QVERIFY(ui.Ready);
     ui.Type("txtIncome", QStringLiteral("19000"));
-    QVERIFY(ui.Label("LblCurve")->toolTip().contains(QStringLiteral("Ctrl+G")));
+    QVERIFY(ui.CurveLink()->toolTip().contains(QStringLiteral("Ctrl+G")));
     QTest::keyClick(ui.Edit("txtIncome"), Qt::Key_G, Qt::ControlModifier);
     QWidget* curve = ui.Curve();
     QVERIFY(curve != nullptr);

@@ -11,6 +11,7 @@
 #include "UFrmMain.h"
 #include "UFrmNian.h"
 #include "UImage.h"
+#include "UPictureButton.h"
 #include "UPicture.h"
 #include "UQtDesktop.h"
 
@@ -27,6 +28,8 @@
 #include <QtTest>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace quorvane;
 
@@ -351,12 +354,17 @@ void DesktopFitTest::densePicturesOnlyForADenseScreen()
     QCOMPARE(look.size(), QSize(933, 583) * t.Window->devicePixelRatioF());
     int pictures = 0;
     int baseNeverDecoded = 0;
-    for (const TImage* image : t.Window->findChildren<TImage*>()) {
-        if (!image->isVisibleTo(t.Window.get()) || !image->Looks().HasDouble())
+    std::vector<std::pair<const QWidget*, const TPicture*>> shown;
+    for (const TImage* image : t.Window->findChildren<TImage*>())
+        shown.emplace_back(image, &image->Looks());
+    for (const TPictureButton* button : t.Window->findChildren<TPictureButton*>())
+        shown.emplace_back(button, &button->Looks());
+    for (const auto& [control, looks] : shown) {
+        if (!control->isVisibleTo(t.Window.get()) || !looks->HasDouble())
             continue;
         ++pictures;
-        QVERIFY2(image->Looks().DoubleLoaded() == dense, qPrintable(image->objectName()));
-        if (!image->Looks().BaseLoaded())
+        QVERIFY2(looks->DoubleLoaded() == dense, qPrintable(control->objectName()));
+        if (!looks->BaseLoaded())
             ++baseNeverDecoded;
     }
     QVERIFY(pictures >= 12);
@@ -467,7 +475,7 @@ void DesktopFitTest::largePicturesKeepNoPixelsOnceDrawn()
     for (const TImage* picture : {title, table}) {
         const TPicture& looks = picture->Looks();
         QVERIFY(ratio > 1.0 ? looks.DoubleLoaded() : looks.BaseLoaded());  // drawn
-        QCOMPARE(looks.HoldsPixels(), !forgets);
+        QVERIFY2(looks.HoldsPixels() == !forgets, qPrintable(picture->parentWidget()->objectName()));
     }
     const QImage look = t.Look();
     QVERIFY(title->Looks().HoldsPixels() && table->Looks().HoldsPixels());

@@ -6,6 +6,7 @@
 #include "FakePanels.h"
 #include "FrmGZFixture.h"
 #include "ULocaleSeparator.h"
+#include "UPictureButton.h"
 #include "USkin.h"
 
 #include <QLocale>
@@ -25,7 +26,7 @@ QImage ButtonLook(int index)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-QImage ShownPicture(const TImage* control)
+QImage ShownPicture(const TPictureButton* control)
 {
     return control->Picture().convertToFormat(QImage::Format_RGB32);
 }
@@ -564,7 +565,7 @@ void FrmGZTest::buttonsShowTheirPressedLook()
     QVERIFY(QTest::qWaitForWindowActive(&t.Window));
     t.Type("txtIncome", "10000");
     const QStringList before = t.Snapshot();
-    const auto* control = t.Find<TImage>(qPrintable(button));
+    const auto* control = t.Find<TPictureButton>(qPrintable(button));
     const auto mouseButton = Qt::MouseButton(mouse);
 
     t.Press(qPrintable(button), mouseButton);

@@ -8,8 +8,10 @@
 #include "UFrmMain.h"
 #include "UFrmNian.h"
 #include "UImage.h"
+#include "UPictureButton.h"
 #include "USkin.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QScreen>
 #include <QSignalSpy>
@@ -44,7 +46,7 @@ QImage TopListImage(int index)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-QImage ShownPicture(const TImage* control)
+QImage ShownPicture(const TPictureButton* control)
 {
     return control->Picture().convertToFormat(QImage::Format_RGB32);
 }
@@ -212,9 +214,11 @@ void FrmMainTest::labelsShowTheirTextsInTheirFonts()
     QFETCH(bool, bold);
     QFETCH(QColor, colour);
     TWindowUnderTest t;
-    const QLabel* label = t.Find<QLabel>(name);
+    // The title is a label, the two links are buttons drawn as labels.
+    const QWidget* label = t.Find<QWidget>(name);
     QVERIFY(label != nullptr);
-    QCOMPARE(label->text(), text);
+    const auto* link = qobject_cast<const QAbstractButton*>(label);
+    QCOMPARE(link != nullptr ? link->text() : qobject_cast<const QLabel*>(label)->text(), text);
     // The layout's face, through the one mapping to the installed fonts.
     QCOMPARE(label->font().families(), LayoutFont(face, pixels, bold).families());
     QCOMPARE(label->font().pixelSize(), pixels);
@@ -289,11 +293,14 @@ void FrmMainTest::ordinaryScreenDecodesNoDensePicture()
     QCOMPARE(t.Window->devicePixelRatioF(), 1.0);
     t.Look();  // everything painted once
     const QList<TImage*> pictures = t.Window->findChildren<TImage*>();
-    QVERIFY(pictures.size() >= 8);
+    const QList<TPictureButton*> buttons = t.Window->findChildren<TPictureButton*>();
+    QVERIFY(pictures.size() + buttons.size() >= 8);
     for (const TImage* picture : pictures) {
         QVERIFY2(!picture->Looks().DoubleLoaded(), qPrintable(picture->objectName()));
         QVERIFY2(!picture->DoublePiecesLoaded(), qPrintable(picture->objectName()));
     }
+    for (const TPictureButton* button : buttons)
+        QVERIFY2(!button->Looks().DoubleLoaded(), qPrintable(button->objectName()));
 }
 
 void FrmMainTest::startsWithOnlyTheSalaryPanel()
@@ -364,7 +371,7 @@ void FrmMainTest::smallButtonsSwapLooksOnHoverAndLeave()
     QFETCH(int, normalLook);
     TWindowUnderTest t;
     QVERIFY(QTest::qWaitForWindowExposed(t.Window.get()));
-    TImage* button = t.Find<TImage>(name);
+    TPictureButton* button = t.Find<TPictureButton>(name);
 
     QTest::mouseMove(button, QPoint(15, 15));
     QCOMPARE(ShownPicture(button), TopListImage(hoverLook));
@@ -376,8 +383,8 @@ void FrmMainTest::movingFromMinimiseOntoCloseSwapsBoth()
 {
     TWindowUnderTest t;
     QVERIFY(QTest::qWaitForWindowExposed(t.Window.get()));
-    TImage* mini = t.Find<TImage>(QStringLiteral("BtnMini"));
-    TImage* close = t.Find<TImage>(QStringLiteral("BtnClose"));
+    TPictureButton* mini = t.Find<TPictureButton>(QStringLiteral("BtnMini"));
+    TPictureButton* close = t.Find<TPictureButton>(QStringLiteral("BtnClose"));
 
     QTest::mouseMove(mini, QPoint(28, 15));
     QTest::mouseMove(close, QPoint(2, 15));

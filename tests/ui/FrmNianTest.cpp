@@ -7,6 +7,7 @@
 #include "PanelDriver.h"
 #include "UFrmNian.h"
 #include "UImage.h"
+#include "UPictureButton.h"
 #include "USkin.h"
 #include "UTUtils.h"
 
@@ -60,7 +61,7 @@ QImage ButtonLook(int index)
     return bitmap.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage Shown(const TImage* button)
+QImage Shown(const TPictureButton* button)
 {
     return button->Picture().convertToFormat(QImage::Format_RGB32);
 }
@@ -431,7 +432,7 @@ void FrmNianTest::buttonsShowPressedLooks()
     QFETCH(bool, acts);
     TPanelUnderTest ui;
     const QByteArray name = button.toLatin1();
-    const TImage* image = ui.Find<TImage>(name.constData());
+    const TPictureButton* image = ui.Find<TPictureButton>(name.constData());
     QVERIFY(ButtonLook(pressedLook) != ButtonLook(restingLook));
     ui.Type("txtIncome", "24000");
     ui.Type("TxtIncomeTaxed", "20000");

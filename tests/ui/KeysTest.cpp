@@ -11,7 +11,7 @@
 #include "UFrmMain.h"
 #include "UImage.h"
 #include "UKeyTable.h"
-#include "ULabel.h"
+#include "UPictureButton.h"
 #include "UTUtils.h"
 
 #include <QAccessible>
@@ -140,7 +140,7 @@ void KeysTest::linksArePressedByScreenReaders()
 {
     QFETCH(QString, link);
     TWindowUnderTest t;
-    auto* label = qobject_cast<QLabel*>(t.Find(link));
+    auto* label = qobject_cast<QAbstractButton*>(t.Find(link));
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
     QCOMPARE(iface->role(), QAccessible::Link);
     QCOMPARE(iface->text(QAccessible::Name), label->text());
@@ -156,7 +156,7 @@ void KeysTest::everyPressableControlHasAKey()
     TWindowUnderTest t;
     int pressable = 0;
     for (QWidget* control : t.Window->findChildren<QWidget*>()) {
-        if (!qobject_cast<TImage*>(control) && !qobject_cast<TLabel*>(control))
+        if (!qobject_cast<QAbstractButton*>(control))
             continue;
         QAccessibleActionInterface* actions = Actions(control);
         if (actions == nullptr || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
@@ -227,9 +227,9 @@ void KeysTest::keyDoesWhatAClickDoes()
         TypeEntries(t, home);
         QWidget* target = t.Find(control, panel == "FrmMain" ? QString() : panel);
         QImage seen;
-        auto* image = qobject_cast<TImage*>(target);
+        auto* image = qobject_cast<TPictureButton*>(target);
         if (image != nullptr)
-            connect(image, &TImage::OnClick, this, [&seen, image] { seen = image->Picture(); });
+            connect(image, &QAbstractButton::clicked, this, [&seen, image] { seen = image->Picture(); });
         if (useKey) {
             QTest::keySequence(QApplication::focusWidget(), key);
             pictureByKey = seen;
