@@ -114,7 +114,7 @@ TFrmGZ::TFrmGZ(QWidget* owner, TDesktop& desktop)
     FillPointList();
     ConnectHandlers();
     FControls = std::make_unique<TControls>(*this);
-    FActions = std::make_unique<TSalaryActions>(*this, FControls->Fields(), *FControls);
+    FActions = std::make_unique<TSalaryActions>(FCalc, FControls->Fields(), *FControls);
     ClearResults();
     // Screen readers name the fields after the captions now in place.
     ApplyAccessibleTexts(this, SalaryAccessibleTexts());
@@ -200,11 +200,6 @@ void TFrmGZ::ConnectHandlers()
 void TFrmGZ::ClearResults()
 {
     FActions->ClearResults();
-}
-
-void TFrmGZ::ShowFormula()
-{
-    FControls->ShowFormula(FormulaLines());
 }
 
 void TFrmGZ::CheckNewVersion()

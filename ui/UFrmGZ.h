@@ -27,9 +27,7 @@ class TImage;
 class TPictureButton;
 class TResultCopy;
 
-// The calculation state is the panel's own: FIncome ... FAfterTax come from
-// TSalaryCalc, whose steps touch no control.
-class TFrmGZ : public QWidget, public TSalaryCalc {
+class TFrmGZ : public QWidget {
     Q_OBJECT
 public:
     // Builds the panel from its layout with `owner` as parent, fills the
@@ -38,11 +36,12 @@ public:
     TFrmGZ(QWidget* owner, TDesktop& desktop);
     ~TFrmGZ() override;
 
+    // The amounts of the last calculation (FIncome ... FAfterTax).
+    const TSalaryCalc& Calculation() const { return FCalc; }
+
     // The three result labels back at "0.00", "0.00%" and "0.00"; messages
     // and formula lines empty. The entry fields and the threshold stay.
     void ClearResults();
-    // The formula lines of the state into lblCalc1 .. lblCalc3.
-    void ShowFormula();
     // Once the build's reminder date has passed: the new-version box, then the
     // product web site. Run only at the end of a Calculate that found tax due;
     // does nothing in a build without the reminder.
@@ -104,6 +103,7 @@ private:
     TImageList ImgListBtn;
 
     TDesktop& FDesktop;  // the reminder's box and browser
+    TSalaryCalc FCalc;   // the last calculation's amounts; its steps touch no control
 
     // The controls as the actions see them, and the actions.
     class TControls;

@@ -24,10 +24,6 @@
 
 namespace quorvane {
 
-TFrmMain* FrmMain = nullptr;
-TFrmGZ* FrmGZ = nullptr;
-TFrmNian* FrmNian = nullptr;
-
 namespace {
 
 // ---- The window's look: its fonts, colours and texts. ------------------------
@@ -188,16 +184,6 @@ TFrmMain::TFrmMain(TDesktop& desktop, QWidget* parent)
     FormCreate(this);
 }
 
-TFrmMain::~TFrmMain()
-{
-    if (FrmGZ != nullptr && isAncestorOf(FrmGZ))
-        FrmGZ = nullptr;
-    if (FrmNian != nullptr && isAncestorOf(FrmNian))
-        FrmNian = nullptr;
-    if (FrmMain == this)
-        FrmMain = nullptr;
-}
-
 // Siblings paint in the order they are created, each over the ones before,
 // and Panel1 comes last so that it lies above every picture and label.
 void TFrmMain::CreateControls()
@@ -351,18 +337,18 @@ void TFrmMain::LblCopyClick(QObject*)
 void TFrmMain::ShowSalaryPanel()
 {
     ShowHost(panelGZ, panelNian);
-    if (FrmGZ == nullptr) {
-        FrmGZ = new TFrmGZ(this, FDesktop);
-        PutInHost(FrmGZ, panelGZ);
+    if (FSalaryPanel == nullptr) {
+        FSalaryPanel = new TFrmGZ(this, FDesktop);
+        PutInHost(FSalaryPanel, panelGZ);
     }
 }
 
 void TFrmMain::ShowBonusPanel()
 {
     ShowHost(panelNian, panelGZ);
-    if (FrmNian == nullptr) {
-        FrmNian = new TFrmNian(this);
-        PutInHost(FrmNian, panelNian);
+    if (FBonusPanel == nullptr) {
+        FBonusPanel = new TFrmNian(this);
+        PutInHost(FBonusPanel, panelNian);
     }
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: a borderless 933 x 583 window made of pictures that hosts
-// one calculator panel at a time, and the unit variables of the run.
+// one calculator panel at a time.
 #pragma once
 
 #include "UImageList.h"
@@ -24,9 +24,6 @@ public:
     // Builds the window from its layout, centres it on the screen and, as
     // the last step, runs FormCreate. The window does not show itself.
     explicit TFrmMain(TDesktop& desktop, QWidget* parent = nullptr);
-    // Forgets the unit variables that point at this window or its panels, so
-    // that a later main window (tests build several) starts from scratch.
-    ~TFrmMain() override;
 
     // Event handlers. Each receives its sender; the button, shift state and
     // position are received as the events deliver them and ignored.
@@ -38,6 +35,10 @@ public:
     void BtnNianClick(QObject* sender);
     void LblHomeClick(QObject* sender);
     void LblCopyClick(QObject* sender);
+
+    // The panels, each null until the window first shows it; the window owns them.
+    TFrmGZ* SalaryPanel() const { return FSalaryPanel; }
+    TFrmNian* BonusPanel() const { return FBonusPanel; }
 
 private:
     void CreateControls();
@@ -66,6 +67,8 @@ private:
     TImageList ImgListTop;
 
     TDesktop& FDesktop;  // browser, window moves and minimising
+    TFrmGZ* FSalaryPanel = nullptr;
+    TFrmNian* FBonusPanel = nullptr;
 };
 
 // The window's size in its own pixels; every picture of the skin is drawn for it.
@@ -88,12 +91,5 @@ QPoint BesidePlace(QRect owner, QSize window, QRect available);
 // The application icon in all its sizes, for the program and its windows;
 // each image is decoded when first asked for.
 QIcon ApplicationIcon();
-
-// The main window, set by start-up.
-extern TFrmMain* FrmMain;
-// The only salary panel and year-end bonus panel, each empty until the main
-// window first shows it.
-extern TFrmGZ* FrmGZ;
-extern TFrmNian* FrmNian;
 
 }  // namespace quorvane

@@ -76,7 +76,7 @@ TFrmNian::TFrmNian(QWidget* owner) : QWidget(owner), ImgListBtn(PanelButtonLooks
     ApplyLayout();
     ConnectHandlers();
     FControls = std::make_unique<TControls>(*this);
-    FActions = std::make_unique<TBonusActions>(*this, FControls->Fields(), *FControls);
+    FActions = std::make_unique<TBonusActions>(FCalc, FControls->Fields(), *FControls);
     ClearResults();
     // Screen readers name the fields after the captions now in place.
     ApplyAccessibleTexts(this, BonusAccessibleTexts());
@@ -168,17 +168,12 @@ void TFrmNian::ClearResults()
     FActions->ClearResults();
 }
 
-void TFrmNian::ShowFormula()
-{
-    FControls->ShowFormula(FormulaLines());
-}
-
 // Calculate.
 void TFrmNian::BtnCalcClick(QObject*)
 {
     const bool calculated = FActions->Calculate();
     FResultCopy->TakeShown();
-    FollowInCurve(calculated ? std::optional<double>(FIncome) : std::nullopt);
+    FollowInCurve(calculated ? std::optional<double>(FCalc.FIncome) : std::nullopt);
 }
 
 // Reset.
@@ -196,7 +191,7 @@ void TFrmNian::BtnAntiClick(QObject*)
     // 复制结果 copies as they were: the refused amount is no part of them.
     if (FActions->Reverse()) {
         FResultCopy->TakeShown();
-        FollowInCurve(FIncome);
+        FollowInCurve(FCalc.FIncome);
     }
 }
 

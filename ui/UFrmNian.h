@@ -24,14 +24,15 @@ class TPictureButton;
 class TResultCopy;
 class TCurveWindow;
 
-// The calculation state (FIncome ... FIncomeTaxed) and its arithmetic are
-// inherited, so the panel's fields are the calculator's fields.
-class TFrmNian : public QWidget, public TBonusCalc {
+class TFrmNian : public QWidget {
     Q_OBJECT
 public:
     // Builds the layout and shows the reset texts; the panel does not show itself.
     explicit TFrmNian(QWidget* owner);
     ~TFrmNian() override;
+
+    // The amounts of the last calculation (FIncome ... FIncomeTaxed).
+    const TBonusCalc& Calculation() const { return FCalc; }
 
     // Event handlers, each handing its action to TBonusActions. Each receives
     // its sender; the key's shift state is received and ignored.
@@ -46,8 +47,6 @@ public:
 
     // Result labels back to their zero texts; messages and explanation lines blank.
     void ClearResults();
-    // The two explanation lines of the current state.
-    void ShowFormula();
 
 protected:
     // Becoming visible, at creation and on every return from the salary panel.
@@ -91,6 +90,7 @@ private:
     QLabel* lblWarn = nullptr;
     QLabel* lblCurveMsg = nullptr;  // why the curve could not be opened
     TImageList ImgListBtn;
+    TBonusCalc FCalc;  // the last calculation's amounts; its steps touch no control
 
     // The controls as the actions see them, and the actions.
     class TControls;

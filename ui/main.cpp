@@ -53,7 +53,6 @@ int main(int argc, char* argv[])
     // The window runs FormCreate as the last step of its construction, so the
     // salary panel is in place before the window is first shown.
     std::unique_ptr<quorvane::TFrmMain> window(new quorvane::TFrmMain(desktop));
-    quorvane::FrmMain = window.get();
     window->show();
     // The program's icon (for boxes without an owner too) is the window's,
     // shared rather than decoded a second time. Set after the window is shown:

@@ -42,9 +42,10 @@ struct TMainUnderTest {
         Window->BtnNianClick(Window.get());
     }
 
-    QLineEdit* Edit(const char* name) const { return FrmNian->findChild<QLineEdit*>(QLatin1String(name)); }
-    QLabel* Label(const char* name) const { return FrmNian->findChild<QLabel*>(QLatin1String(name)); }
-    QWidget* CurveLink() const { return FrmNian->findChild<QWidget*>(QStringLiteral("LblCurve")); }
+    TFrmNian* Bonus() const { return Window->BonusPanel(); }
+    QLineEdit* Edit(const char* name) const { return Bonus()->findChild<QLineEdit*>(QLatin1String(name)); }
+    QLabel* Label(const char* name) const { return Bonus()->findChild<QLabel*>(QLatin1String(name)); }
+    QWidget* CurveLink() const { return Bonus()->findChild<QWidget*>(QStringLiteral("LblCurve")); }
     void Type(const char* name, const QString& text) const
     {
         QLineEdit* field = Edit(name);

@@ -86,7 +86,8 @@ QImage Shown(TWindowUnderTest& t, const QString& panel, bool calculated)
     if (panel == QLatin1String("bonus"))
         t.Window->BtnNianClick(t.Window.get());
     if (calculated) {
-        QWidget* host = panel == QLatin1String("bonus") ? static_cast<QWidget*>(FrmNian) : FrmGZ;
+        QWidget* host = panel == QLatin1String("bonus") ? static_cast<QWidget*>(t.Window->BonusPanel())
+                                                        : t.Window->SalaryPanel();
         Type(host->findChild<QLineEdit*>(QStringLiteral("txtIncome")), QStringLiteral("10000"));
         QTest::keyClick(host->findChild<QLineEdit*>(QStringLiteral("txtIncome")), Qt::Key_Return);
     }

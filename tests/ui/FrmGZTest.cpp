@@ -373,7 +373,7 @@ void FrmGZTest::failedReadingShowsOneMessage()
         QCOMPARE(t.Text(line), QString());
     QCOMPARE(t.FocusName(), failing);
     QVERIFY(t.WholeTextSelected(qPrintable(failing)));
-    QCOMPARE(t.Panel->FIncome, income);
+    QCOMPARE(t.Panel->Calculation().FIncome, income);
     QCOMPARE(t.Desktop.Calls, QStringList());
 }
 
@@ -398,9 +398,9 @@ void FrmGZTest::resetEmptiesTheFieldsButKeepsTheState()
          {"lblMsg_1", "lblMsg_2", "lblMsg_3", "lblMsg_4", "lblCalc1", "lblCalc2", "lblCalc3"})
         QCOMPARE(t.Text(label), QString());
     QCOMPARE(t.FocusName(), QStringLiteral("txtIncome"));
-    QCOMPARE(t.Panel->FIncome, 10000.0);
-    QCOMPARE(t.Panel->FPoint, 4800.0);
-    QCOMPARE(t.Panel->FTax, 315.0);
+    QCOMPARE(t.Panel->Calculation().FIncome, 10000.0);
+    QCOMPARE(t.Panel->Calculation().FPoint, 4800.0);
+    QCOMPARE(t.Panel->Calculation().FTax, 315.0);
 }
 
 // The reverse's input is typed, its button clicked; the pre-tax salary found

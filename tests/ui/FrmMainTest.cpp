@@ -93,7 +93,7 @@ private slots:
     void pressOnTheTitleMovesTheWindow();
     void minimiseButtonAsksTheDesktop();
     void closeButtonEndsTheEventLoop();
-    void panelVariablesAreForgottenWithTheWindow();
+    void panelsGoWithTheWindow();
 };
 
 void FrmMainTest::isAFixedBorderlessWindowCalledFrmMain()
@@ -308,13 +308,13 @@ void FrmMainTest::startsWithOnlyTheSalaryPanel()
     TWindowUnderTest t;
     QWidget* salaryHost = t.Find(QStringLiteral("panelGZ"));
     QWidget* bonusHost = t.Find(QStringLiteral("panelNian"));
-    QVERIFY(FrmGZ != nullptr);
-    QCOMPARE(FrmGZ->parentWidget(), salaryHost);
-    QCOMPARE(FrmGZ->geometry(), QRect(0, 0, 913, 425));
-    QVERIFY(FrmGZ->isVisible());
+    QVERIFY(t.Window->SalaryPanel() != nullptr);
+    QCOMPARE(t.Window->SalaryPanel()->parentWidget(), salaryHost);
+    QCOMPARE(t.Window->SalaryPanel()->geometry(), QRect(0, 0, 913, 425));
+    QVERIFY(t.Window->SalaryPanel()->isVisible());
     QVERIFY(salaryHost->isVisible());
     QVERIFY(!bonusHost->isVisible());
-    QCOMPARE(FrmNian, nullptr);
+    QCOMPARE(t.Window->BonusPanel(), nullptr);
 }
 
 void FrmMainTest::bonusPanelIsCreatedOnFirstChoiceAndKept()
@@ -322,10 +322,10 @@ void FrmMainTest::bonusPanelIsCreatedOnFirstChoiceAndKept()
     TWindowUnderTest t;
     QWidget* salaryHost = t.Find(QStringLiteral("panelGZ"));
     QWidget* bonusHost = t.Find(QStringLiteral("panelNian"));
-    TFrmGZ* salary = FrmGZ;
+    TFrmGZ* salary = t.Window->SalaryPanel();
 
     QTest::mouseClick(t.Find(QStringLiteral("BtnNian")), Qt::LeftButton);
-    TFrmNian* bonus = FrmNian;
+    TFrmNian* bonus = t.Window->BonusPanel();
     QVERIFY(bonus != nullptr);
     QCOMPARE(bonus->parentWidget(), bonusHost);
     QCOMPARE(bonusHost->geometry(), QRect(0, 0, 913, 425));
@@ -334,12 +334,12 @@ void FrmMainTest::bonusPanelIsCreatedOnFirstChoiceAndKept()
     QVERIFY(!salaryHost->isVisible());
 
     QTest::mouseClick(t.Find(QStringLiteral("BtnGZ")), Qt::LeftButton);
-    QCOMPARE(FrmGZ, salary);
+    QCOMPARE(t.Window->SalaryPanel(), salary);
     QVERIFY(salaryHost->isVisible());
     QVERIFY(!bonusHost->isVisible());
 
     QTest::mouseClick(t.Find(QStringLiteral("BtnNian")), Qt::LeftButton);
-    QCOMPARE(FrmNian, bonus);
+    QCOMPARE(t.Window->BonusPanel(), bonus);
     QVERIFY(bonusHost->isVisible());
     QVERIFY(!salaryHost->isVisible());
 }
@@ -348,10 +348,10 @@ void FrmMainTest::choosingTheShownSalaryPanelChangesNothing()
 {
     TWindowUnderTest t;
     QVERIFY(QTest::qWaitForWindowExposed(t.Window.get()));
-    TFrmGZ* salary = FrmGZ;
+    TFrmGZ* salary = t.Window->SalaryPanel();
     const QImage before = t.Look();
     QTest::mouseClick(t.Find(QStringLiteral("BtnGZ")), Qt::LeftButton);
-    QCOMPARE(FrmGZ, salary);
+    QCOMPARE(t.Window->SalaryPanel(), salary);
     QCOMPARE(t.Look(), before);
 }
 
@@ -493,14 +493,16 @@ void FrmMainTest::closeButtonEndsTheEventLoop()
     QCOMPARE(lastClosed.count(), 1);
 }
 
-void FrmMainTest::panelVariablesAreForgottenWithTheWindow()
+void FrmMainTest::panelsGoWithTheWindow()
 {
     auto t = std::make_unique<TWindowUnderTest>();
     QTest::mouseClick(t->Find(QStringLiteral("BtnNian")), Qt::LeftButton);
-    QVERIFY(FrmGZ != nullptr && FrmNian != nullptr);
+    const QPointer<QWidget> salary = t->Window->SalaryPanel();
+    const QPointer<QWidget> bonus = t->Window->BonusPanel();
+    QVERIFY(salary != nullptr && bonus != nullptr);
     t.reset();
-    QCOMPARE(FrmGZ, nullptr);
-    QCOMPARE(FrmNian, nullptr);
+    QVERIFY(salary.isNull());
+    QVERIFY(bonus.isNull());
 }
 
 QTEST_MAIN(FrmMainTest)

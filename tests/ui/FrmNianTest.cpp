@@ -114,8 +114,8 @@ void FrmNianTest::newPanelShowsZeroResultsWithFocusInBonusField()
     for (const char* blank : {"LblMsg_1", "LblMsg_2", "lblCalc1", "lblCalc2", "lblWarn"})
         QCOMPARE(texts[blank], QString());
     QCOMPARE(ui.FocusName(), QStringLiteral("txtIncome"));
-    QCOMPARE(ui.Panel->FIncome, 0.0);
-    QCOMPARE(ui.Panel->FIncomeTaxed, 0.0);
+    QCOMPARE(ui.Panel->Calculation().FIncome, 0.0);
+    QCOMPARE(ui.Panel->Calculation().FIncomeTaxed, 0.0);
 }
 
 // The 435 x 219 picture, unscaled, cut off at the control's right and bottom.
@@ -234,8 +234,8 @@ void FrmNianTest::refusedBonusResetsResultsButKeepsFields()
     QCOMPARE(texts["TxtIncomeTaxed"], QStringLiteral("21705.00"));
     QCOMPARE(ui.FocusName(), QStringLiteral("txtIncome"));
     QVERIFY(ui.WholeTextSelected("txtIncome"));
-    QCOMPARE(ui.Panel->FIncome, 24000.0);
-    QCOMPARE(ui.Panel->FTax, 2295.0);
+    QCOMPARE(ui.Panel->Calculation().FIncome, 24000.0);
+    QCOMPARE(ui.Panel->Calculation().FTax, 2295.0);
 }
 
 void FrmNianTest::refusedReverseChangesNothingElse_data()
@@ -275,8 +275,8 @@ void FrmNianTest::refusedReverseChangesNothingElse()
     QVERIFY(ui.SizedToText("LblMsg_2"));
     QCOMPARE(ui.FocusName(), QStringLiteral("TxtIncomeTaxed"));
     QVERIFY(ui.WholeTextSelected("TxtIncomeTaxed"));
-    QCOMPARE(ui.Panel->FIncome, 24000.0);
-    QCOMPARE(ui.Panel->FIncomeTaxed, 21705.0);
+    QCOMPARE(ui.Panel->Calculation().FIncome, 24000.0);
+    QCOMPARE(ui.Panel->Calculation().FIncomeTaxed, 21705.0);
 }
 
 void FrmNianTest::bothMessagesStandUntilAReverseSucceeds()
@@ -383,10 +383,10 @@ void FrmNianTest::resetEmptiesEverythingButKeepsState()
     for (const char* blank : {"LblMsg_1", "LblMsg_2", "lblCalc1", "lblCalc2"})
         QCOMPARE(texts[blank], QString());
     QCOMPARE(ui.FocusName(), QStringLiteral("txtIncome"));
-    QCOMPARE(ui.Panel->FIncome, 24000.0);
-    QCOMPARE(ui.Panel->FRate, 0.10);
-    QCOMPARE(ui.Panel->FTax, 2295.0);
-    QCOMPARE(ui.Panel->FIncomeTaxed, 21705.0);
+    QCOMPARE(ui.Panel->Calculation().FIncome, 24000.0);
+    QCOMPARE(ui.Panel->Calculation().FRate, 0.10);
+    QCOMPARE(ui.Panel->Calculation().FTax, 2295.0);
+    QCOMPARE(ui.Panel->Calculation().FIncomeTaxed, 21705.0);
 }
 
 void FrmNianTest::hidingAndShowingKeepsTextsAndFocusesBonusField()

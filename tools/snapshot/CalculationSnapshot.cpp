@@ -57,8 +57,8 @@ std::optional<QImage> RenderSalaryCalculation(const QStringList& arguments, QTex
     TQuietDesktop desktop;
     TFrmMain window(desktop);
     window.show();
-    Field(FrmGZ, "txtIncome")->setText(arguments[0]);
-    QLineEdit* insurance = Field(FrmGZ, "txtSafe");
+    Field(window.SalaryPanel(), "txtIncome")->setText(arguments[0]);
+    QLineEdit* insurance = Field(window.SalaryPanel(), "txtSafe");
     insurance->setText(arguments[1]);
     PressEnter(insurance);
     return Shot(window);
@@ -70,7 +70,7 @@ std::optional<QImage> RenderBonusCalculation(const QStringList& arguments, QText
     TFrmMain window(desktop);
     window.show();
     window.BtnNianClick(&window);
-    QLineEdit* bonus = Field(FrmNian, "txtIncome");
+    QLineEdit* bonus = Field(window.BonusPanel(), "txtIncome");
     bonus->setText(arguments[0]);
     PressEnter(bonus);
     return Shot(window);
@@ -83,11 +83,11 @@ std::optional<QImage> RenderBonusCurve(const QStringList& arguments, QTextStream
     window.show();
     window.BtnNianClick(&window);
     if (arguments[0] != QLatin1String("-")) {
-        QLineEdit* bonus = Field(FrmNian, "txtIncome");
+        QLineEdit* bonus = Field(window.BonusPanel(), "txtIncome");
         bonus->setText(arguments[0]);
         PressEnter(bonus);
     }
-    FrmNian->LblCurveClick(FrmNian);
+    window.BonusPanel()->LblCurveClick(window.BonusPanel());
     auto* curve = window.findChild<QWidget*>(QStringLiteral("FrmCurve"));
     if (curve == nullptr) {
         error << "the curve window did not open (is quorvane_curve built?)\n";
