@@ -10,6 +10,15 @@ namespace {
 // Tables are aligned by column; keep them so.
 // clang-format off
 
+// The title band's buttons; the two links speak their text.
+const std::vector<TAccessibleText> MainWindowTexts = {
+    // control             name                          description
+    {"BtnClose",           OwnText("关闭"),             Nothing()},
+    {"BtnMini",            OwnText("最小化"),           Nothing()},
+    {"BtnGZ",              OwnText("工资"),             Nothing()},
+    {"BtnNian",            OwnText("年终奖"),           Nothing()},
+};
+
 const std::vector<TAccessibleText> SalaryTexts = {
     // control             name                          description
     {"txtIncome",          FromCaption("StaticText1"),  Nothing()},
@@ -95,6 +104,10 @@ void ApplyAccessibleTexts(QWidget* panel, const std::vector<TAccessibleText>& ta
     }
 }
 
+const std::vector<TAccessibleText>& MainWindowAccessibleTexts()
+{
+    return MainWindowTexts;
+}
 const std::vector<TAccessibleText>& SalaryAccessibleTexts()
 {
     return SalaryTexts;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a screen reader says about the panels' controls, in one table per
-// panel, applied by control name. Edit fields, the threshold list and the
+// What a screen reader says about the windows' controls, in one table per
+// window or panel, applied by control name. Edit fields, the threshold list and the
 // picture buttons are named after their caption or their text; result labels,
 // message labels and formula lines are read by their current text and
 // described by the caption they belong to.
@@ -47,7 +47,8 @@ struct TAccessibleText {
 // is passed over, and a missing caption gives no words.
 void ApplyAccessibleTexts(QWidget* panel, const std::vector<TAccessibleText>& table);
 
-const std::vector<TAccessibleText>& SalaryAccessibleTexts();  // TFrmGZ
-const std::vector<TAccessibleText>& BonusAccessibleTexts();   // TFrmNian
+const std::vector<TAccessibleText>& MainWindowAccessibleTexts();  // TFrmMain
+const std::vector<TAccessibleText>& SalaryAccessibleTexts();      // TFrmGZ
+const std::vector<TAccessibleText>& BonusAccessibleTexts();       // TFrmNian
 
 }  // namespace quorvane

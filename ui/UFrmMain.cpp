@@ -2,6 +2,7 @@
 #include "UFrmMain.h"
 
 #include "QuorvaneSettings.h"
+#include "UAccessibleTexts.h"
 #include "UDesktop.h"
 #include "UFonts.h"
 #include "UFrmGZ.h"
@@ -238,10 +239,7 @@ void TFrmMain::ApplyLook()
     Image3->SetPicture(TPicture(windowIcon().pixmap(QSize(16, 16), 1.0).toImage(),
                                 [] { return SkinPicture(QStringLiteral("icon_16@2x.png")); }));
 
-    BtnClose->setAccessibleName(QStringLiteral("关闭"));
-    BtnMini->setAccessibleName(QStringLiteral("最小化"));
-    BtnGZ->setAccessibleName(QStringLiteral("工资"));
-    BtnNian->setAccessibleName(QStringLiteral("年终奖"));
+    ApplyAccessibleTexts(this, MainWindowAccessibleTexts());
 }
 
 void TFrmMain::PlaceControls()
