@@ -152,6 +152,12 @@ INSTANTIATE_TEST_SUITE_P(
         WarningRow{"ReverseAtTheTop", 960000, true,
                    "税前 1120000.00 元也得到同样的税后收入，但多发的部分全部用于缴税"},
         WarningRow{"ReverseWithOneAnswer", 22105.56, true, ""},
+        // 107999.99 and 114599.99 leave 86954.99 (114599.98 leaves 86954.98:
+        // its tax 27644.995 rounds up).
+        WarningRow{"ReverseOtherAnswerLeavesTheSameAmount", 107999.99, true,
+                   "税前 114599.99 元也得到同样的税后收入，但多发的部分全部用于缴税"},
+        // 706538.47 and 706538.48 both leave 464755.01, in the same bracket.
+        WarningRow{"ReverseNamesNoBonusOfItsOwnBracket", 706538.48, true, ""},
         WarningRow{"ForwardOnTheBoundSaysNothingOfOthers", 18000, false, ""}),
     [](const auto& info) { return info.param.name; });
 
