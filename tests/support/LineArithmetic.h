@@ -84,6 +84,15 @@ inline std::optional<TFraction> ReadDecimal(std::string_view text)
     return Reduced(value);
 }
 
+// The cents of a plain decimal with at most two decimals:  "-2000.5" -> -200050.
+inline std::optional<TWide> ExactCents(std::string_view text)
+{
+    const std::optional<TFraction> value = ReadDecimal(text);
+    if (!value || 100 % value->Denominator != 0)
+        return std::nullopt;
+    return value->Numerator * (100 / value->Denominator);
+}
+
 // The value in cents, halves away from zero.
 inline TWide CentsHalfUp(TFraction f)
 {
