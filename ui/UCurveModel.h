@@ -40,6 +40,9 @@ public:
     virtual TCurveData Data() const = 0;
     // What the pointer over `bonus` (yuan, any double) reads out.
     virtual QString PointerText(double bonus) const = 0;
+    // The label of an axis tick at `yuan`, the ticks `step` apart on an axis
+    // that reaches `top` (large amounts in 万 or 亿).
+    virtual QString AxisText(double yuan, double step, double top) const = 0;
 };
 
 // The window the plug-in makes. It draws the model's data when first shown
