@@ -11,6 +11,9 @@
 
 #include <QAbstractScrollArea>
 #include <QFile>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -97,6 +100,7 @@ private slots:
     void opensOffTheFieldsAndQuitsOnTheProgramsKey();
     void pointerReadsOutBonusAndAfterTax();
     void commaSeparatorInEveryAmount();
+    void largeAmountsOnTheAxesAreAbbreviated();
     void looksLikeItsGoldenPicture();
 };
 
@@ -250,6 +254,34 @@ void CurveWindowTest::commaSeparatorInEveryAmount()
              QStringLiteral("图中的无效区间：18000,00 至 19283,33 元；54000,00 至 60187,50 元。"
                             "当前奖金 19000,00 元，税后 17205,00 元。"));
     SetDecimalSeparator(".");
+}
+
+// The largest bonus a field takes, 10^12: the axes' ticks read in 亿, none in
+// whole yuan (the legend and the tooltip keep the amount to the cent).
+void CurveWindowTest::largeAmountsOnTheAxesAreAbbreviated()
+{
+    TMainUnderTest ui;
+    QVERIFY(ui.Ready);
+    ui.Type("txtIncome", QStringLiteral("1e12"));
+    ui.ClickCurveLink();
+    QVERIFY(ui.Curve() != nullptr);
+    QApplication::processEvents();
+    auto* view = ui.Curve()->findChild<QGraphicsView*>(QStringLiteral("ChartCurve"));
+    QVERIFY(view != nullptr && view->scene() != nullptr);
+    QStringList ticks;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        QString text;
+        if (auto* rich = dynamic_cast<QGraphicsTextItem*>(item))
+            text = rich->toPlainText();
+        else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            text = simple->text();
+        // Titles and legend entries are words; the ticks are figures.
+        if (!text.isEmpty() && !text.contains(QRegularExpression(QStringLiteral("[元线间入]"))))
+            ticks << text;
+    }
+    QVERIFY2(ticks.contains(QStringLiteral("10000亿")), qPrintable(ticks.join(QLatin1Char('|'))));
+    for (const QString& tick : ticks)
+        QVERIFY2(tick == QLatin1String("0") || tick.endsWith(QStringLiteral("亿")), qPrintable(tick));
 }
 
 // The picture of the README, drawn as `quorvane_snapshot curve 19000` draws it.

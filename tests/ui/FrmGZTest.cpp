@@ -328,13 +328,16 @@ void FrmGZTest::failedReadingShowsOneMessage_data()
     QTest::newRow("reverse from after tax: bad insurance")
         << "BtnAntiAfterTax" << QStringList{keep, "1,5", keep, "5000.00"} << "lblMsg_2"
         << "txtSafe" << QStringList{"10000", "1,5", "545.00", "5000"} << 10000.0;
-    // A salary that no field could hold is reported on the reverse's input.
-    QTest::newRow("reverse from a tax of 1e308 overflows")
+    // A salary that no field takes (above 10^12) is reported on the reverse's input.
+    QTest::newRow("reverse from a tax whose salary is too large")
+        << "BtnAntiTax" << QStringList{keep, "", "4.5e11", keep} << "lblMsg_3"
+        << "TxtTax" << QStringList{"10000", "0", "450000000000", "8455.00"} << 10000.0;
+    QTest::newRow("reverse from an after tax whose salary is too large")
+        << "BtnAntiAfterTax" << QStringList{keep, "", keep, "6e11"} << "lblMsg_4"
+        << "TxtAfterTax" << QStringList{"10000", "0", "545.00", "600000000000"} << 10000.0;
+    QTest::newRow("tax above the largest amount")
         << "BtnAntiTax" << QStringList{keep, "", "1e308", keep} << "lblMsg_3"
-        << "TxtTax" << QStringList{"10000", "0", "1E308", "8455.00"} << 10000.0;
-    QTest::newRow("reverse from an after tax of 1e308 overflows")
-        << "BtnAntiAfterTax" << QStringList{keep, "", keep, "1e308"} << "lblMsg_4"
-        << "TxtAfterTax" << QStringList{"10000", "0", "545.00", "1E308"} << 10000.0;
+        << "TxtTax" << QStringList{"10000", "0", "1e308", "8455.00"} << 10000.0;
 }
 
 void FrmGZTest::failedReadingShowsOneMessage()
