@@ -120,21 +120,22 @@ std::string PaddedKey(const char* key)
 
 std::string HelpText()
 {
-    std::string text = "Usage: quorvane [OPTION]...\n"
-                       "       quorvane plan --year Y [OPTION]...  (the current rules, see 'quorvane plan --help')\n"
-                       "A calculator for the Chinese individual income tax on a monthly salary and on\n"
-                       "a year-end bonus, with every result explained. Its window is in Simplified\n"
-                       "Chinese and needs a graphical desktop (X11 or Wayland).\n"
-                       "\n"
-                       "Options:\n"
-                       "  -h, --help     show this help and exit\n"
-                       "      --version  show the version and the licence and exit\n"
-                       "Qt's own options (-platform, -style, -reverse ...) are passed to Qt.\n"
-                       "\n"
-                       "Keys in the window:\n"
-                       "  Tab, Shift+Tab  move between the entry fields\n"
-                       "  Enter           calculate (in the salary, insurance or bonus field)\n"
-                       "  Ctrl+C          copy the selected text of a field or result\n";
+    std::string text =
+        "Usage: quorvane [OPTION]...\n"
+        "       quorvane plan --year Y [OPTION]...  (the current rules, see 'quorvane plan --help')\n"
+        "A calculator for the Chinese individual income tax on a monthly salary and on\n"
+        "a year-end bonus, with every result explained. Its window is in Simplified\n"
+        "Chinese and needs a graphical desktop (X11 or Wayland).\n"
+        "\n"
+        "Options:\n"
+        "  -h, --help     show this help and exit\n"
+        "      --version  show the version and the licence and exit\n"
+        "Qt's own options (-platform, -style, -reverse ...) are passed to Qt.\n"
+        "\n"
+        "Keys in the window:\n"
+        "  Tab, Shift+Tab  move between the entry fields\n"
+        "  Enter           calculate (in the salary, insurance or bonus field)\n"
+        "  Ctrl+C          copy the selected text of a field or result\n";
     // Two controls of one window may share a key (both links open the web
     // site on F1): the key is listed once, with the first one's words.
     const std::vector<TKeyAction>& keys = KeyTable();
