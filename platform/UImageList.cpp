@@ -47,16 +47,6 @@ QImage MaskedCell(const QImage& grid, const QImage& mask, QRect cell)
     return image;
 }
 
-}  // namespace
-
-// The images, cut from the grid and mask when first needed.
-struct TImageList::TCells {
-    std::function<std::pair<QImage, QImage>()> Load;  // until the images are cut
-    std::vector<QImage> Images;                       // ARGB32_Premultiplied: alpha 255 drawn, 0 kept out
-};
-
-namespace {
-
 std::vector<QImage> CutCells(int width, int height, int count, const QImage& grid, const QImage& mask)
 {
     std::vector<QImage> images;
@@ -70,26 +60,16 @@ std::vector<QImage> CutCells(int width, int height, int count, const QImage& gri
 }  // namespace
 
 TImageList::TImageList(int width, int height, int count, QImage grid, QImage mask)
-    : FCells(std::make_shared<TCells>()), FWidth(width), FHeight(height), FCount(count)
-{
-    FCells->Images = CutCells(width, height, count, grid, mask);
-}
+    : FImages(CutCells(width, height, count, grid, mask)), FWidth(width), FHeight(height), FCount(count)
+{}
 
 TImageList::TImageList(int width, int height, int count, std::function<std::pair<QImage, QImage>()> load)
-    : FCells(std::make_shared<TCells>()), FWidth(width), FHeight(height), FCount(count)
-{
-    FCells->Load = std::move(load);
-}
-
-const QImage& TImageList::Image(int index) const
-{
-    if (FCells->Load) {
-        const auto [grid, mask] = FCells->Load();
-        FCells->Images = CutCells(FWidth, FHeight, FCount, grid, mask);
-        FCells->Load = nullptr;
-    }
-    return FCells->Images[static_cast<size_t>(index)];
-}
+    : FImages(std::function<std::vector<QImage>()>([=] {
+          const auto [grid, mask] = load();
+          return CutCells(width, height, count, grid, mask);
+      })),
+      FWidth(width), FHeight(height), FCount(count)
+{}
 
 int TImageList::Width() const
 {
@@ -104,7 +84,7 @@ int TImageList::Count() const
     return FCount;
 }
 
-bool TImageList::Draw(QImage& bitmap, int index) const
+bool TImageList::Draw(QImage& bitmap, int index)
 {
     if (index < 0 || index >= Count())
         return false;
@@ -113,16 +93,16 @@ bool TImageList::Draw(QImage& bitmap, int index) const
     if (bitmap.depth() != 32)
         bitmap = bitmap.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&bitmap);
-    painter.drawImage(QPoint(0, 0), Image(index));
+    painter.drawImage(QPoint(0, 0), FImages.Get()[static_cast<size_t>(index)]);
     return true;
 }
 
 void TImageList::SetDoubleList(const TImageList& dense)
 {
-    FDouble = std::make_shared<const TImageList>(dense);
+    FDouble = std::make_shared<TImageList>(dense);
 }
 
-QImage TImageList::Bitmap(int index) const
+QImage TImageList::Bitmap(int index)
 {
     QImage bitmap(FWidth, FHeight, QImage::Format_ARGB32_Premultiplied);
     bitmap.fill(Qt::transparent);  // what the mask keeps out shows the background
@@ -130,14 +110,14 @@ QImage TImageList::Bitmap(int index) const
     return bitmap;
 }
 
-TPicture TImageList::Look(int index) const
+TPicture TImageList::Look(int index)
 {
     if (index < 0 || index >= Count())
         return {};
     if (FDouble == nullptr)
         return Bitmap(index);
     // The shared list outlives this one if the picture does.
-    const std::shared_ptr<const TImageList> dense = FDouble;
+    const std::shared_ptr<TImageList> dense = FDouble;
     return TPicture(Bitmap(index), [dense, index] { return dense->Bitmap(index); });
 }
 

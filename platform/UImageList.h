@@ -3,6 +3,7 @@
 // decides which of its pixels are drawn.
 #pragma once
 
+#include "ULazy.h"
 #include "UPicture.h"
 
 #include <QImage>
@@ -25,7 +26,7 @@ public:
     TImageList(int width, int height, int count, QImage grid, QImage mask);
     // The same with the grid and mask (in that order) made by `load` the first
     // time an image is drawn: looks that show only under the pointer cost
-    // nothing until the pointer comes.
+    // nothing until the pointer comes. Copies share the images.
     TImageList(int width, int height, int count, std::function<std::pair<QImage, QImage>()> load);
 
     int Width() const;
@@ -37,7 +38,7 @@ public:
     // A bitmap that is not 32-bit is converted to ARGB32_Premultiplied first.
     // An index outside 0 .. Count()-1 draws nothing and returns false.
     //   Draw(bitmap, 1) -> true;  Draw(bitmap, Count()) -> false
-    bool Draw(QImage& bitmap, int index) const;
+    bool Draw(QImage& bitmap, int index);
 
     // The same images drawn at twice the pixels (cells 2w x 2h), for dense
     // screens; a list given its pictures later reads them only when a look of
@@ -47,15 +48,13 @@ public:
     // Image `index` alone on a transparent bitmap of the list's image size,
     // with its dense look where the list has one (made only when drawn on a
     // dense screen). Null outside 0 .. Count()-1.
-    TPicture Look(int index) const;
+    TPicture Look(int index);
 
 private:
-    struct TCells;
-    QImage Bitmap(int index) const;
-    const QImage& Image(int index) const;
+    QImage Bitmap(int index);
 
-    std::shared_ptr<const TImageList> FDouble;
-    std::shared_ptr<TCells> FCells;  // shared by copies: cut once for all
+    std::shared_ptr<TImageList> FDouble;
+    TLazy<std::vector<QImage>> FImages;  // ARGB32_Premultiplied; shared by copies: cut once for all
     int FWidth;
     int FHeight;
     int FCount;

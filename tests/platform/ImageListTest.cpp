@@ -80,7 +80,7 @@ void ImageListTest::drawsImageThroughMask()
     QFETCH(QColor, colour);
     QFETCH(QList<QPoint>, keptOut);
 
-    const TImageList list = MakeList();
+    TImageList list = MakeList();
     QImage bitmap = UntouchedBitmap(5, 4);  // larger than an image: the rest stays as it was
     QVERIFY(list.Draw(bitmap, index));
     for (int y = 0; y < bitmap.height(); ++y) {
@@ -133,7 +133,7 @@ void ImageListTest::showListImageSwapsPicture()
     QFETCH(QSize, controlSize);
     QFETCH(QColor, topLeft);
 
-    const TImageList list = MakeList();
+    TImageList list = MakeList();
     TMyImage image;
     image.SetAutoSize(true);
     image.SetPicture(QImage(50, 40, QImage::Format_RGB32));
@@ -153,11 +153,11 @@ void ImageListTest::showListImageSwapsPicture()
 void ImageListTest::cutsItsImagesWhenFirstDrawn()
 {
     int loads = 0;
-    const TImageList list(CellWidth, CellHeight, ImageCount, [&] {
+    TImageList list(CellWidth, CellHeight, ImageCount, [&] {
         ++loads;
         return GridAndMask();
     });
-    const TImageList copy = list;
+    TImageList copy = list;
     QCOMPARE(list.Count(), ImageCount);
     QCOMPARE(list.Width(), CellWidth);
     QImage outside = UntouchedBitmap(CellWidth, CellHeight);

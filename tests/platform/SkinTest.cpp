@@ -102,7 +102,7 @@ void SkinTest::listImagesFullyDrawn()
     QFETCH(bool, buttons);
     QFETCH(int, index);
 
-    const TImageList list = buttons ? ButtonList() : TopList();
+    TImageList list = buttons ? ButtonList() : TopList();
     TImage image;
     ShowListImage(&image, &list, index);
     const QImage& picture = image.Picture();
@@ -132,7 +132,7 @@ void SkinTest::listImageLooksLikeInitialPicture()
     QFETCH(int, index);
     QFETCH(QString, picture);
 
-    const TImageList list = buttons ? ButtonList() : TopList();
+    TImageList list = buttons ? ButtonList() : TopList();
     TImage image;
     ShowListImage(&image, &list, index);
     const QImage initial = SkinPicture(picture);

@@ -25,7 +25,7 @@ QImage ButtonLook(int index)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-QImage ShownPicture(const TImage* control)
+QImage ShownPicture(TImage* control)
 {
     return control->Picture().convertToFormat(QImage::Format_RGB32);
 }
@@ -564,7 +564,7 @@ void FrmGZTest::buttonsShowTheirPressedLook()
     QVERIFY(QTest::qWaitForWindowActive(&t.Window));
     t.Type("txtIncome", "10000");
     const QStringList before = t.Snapshot();
-    const auto* control = t.Find<TImage>(qPrintable(button));
+    auto* control = t.Find<TImage>(qPrintable(button));
     const auto mouseButton = Qt::MouseButton(mouse);
 
     t.Press(qPrintable(button), mouseButton);

@@ -56,7 +56,7 @@ std::optional<QImage> RenderImageList(const QStringList& arguments, QTextStream&
         error << "width and height must be whole numbers from 1, count from 1 to " << MaxListImages << '\n';
         return std::nullopt;
     }
-    const TImageList list = SkinImageList(arguments[0], arguments[1], *width, *height, *count);
+    TImageList list = SkinImageList(arguments[0], arguments[1], *width, *height, *count);
     QImage strip(*count * *width, *height, QImage::Format_ARGB32_Premultiplied);
     strip.fill(Qt::transparent);
     QPainter painter(&strip);
