@@ -64,12 +64,6 @@ QString HomeText()
 {
     return QStringLiteral("Quorvane  ") + QString::fromUtf8(HomePageText) + QStringLiteral("  官方网站");
 }
-
-// The looks in ImgListTop.
-constexpr int CloseNormalLook = 0;
-constexpr int CloseHoverLook = 1;
-constexpr int MiniNormalLook = 2;
-constexpr int MiniHoverLook = 3;
 // -------------------------------------------------------------------------------
 
 template <class TControl>
@@ -141,9 +135,7 @@ QIcon ApplicationIcon()
 }
 
 TFrmMain::TFrmMain(TDesktop& desktop, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      ImgListTop(SkinImageList(QStringLiteral("imglist_top.bmp"), QStringLiteral("imglist_top_mask.bmp"), 30,
-                               30, 4)),
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ImgListTop(SkinImageList(TopButtonList)),
       FDesktop(desktop)
 {
     setObjectName(QStringLiteral("FrmMain"));

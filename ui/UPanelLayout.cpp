@@ -77,8 +77,7 @@ void ApplyPictureLayout(TImage* image, const TLayoutPicture& layout)
 
 TImageList PanelButtonLooks()
 {
-    return SkinImageList(QStringLiteral("imglist_btn.bmp"), QStringLiteral("imglist_btn_mask.bmp"), 75, 29,
-                         6);
+    return SkinImageList(PanelButtonList);
 }
 
 QLabel* NewLabel(QWidget* parent, const char* name)

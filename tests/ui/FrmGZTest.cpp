@@ -16,12 +16,12 @@ using namespace quorvane::test;
 
 namespace {
 
-// Image `index` of ImgListBtn cut straight from the skin's grid: four 75 x 29
-// cells to a row, every mask pixel opaque.
+// Image `index` of ImgListBtn cut straight from the skin's strip of 75 x 29
+// images, every pixel opaque.
 QImage ButtonLook(int index)
 {
-    return SkinPicture(QStringLiteral("imglist_btn.bmp"))
-        .copy(index % 4 * 75, index / 4 * 29, 75, 29)
+    return SkinPicture(QStringLiteral("imglist_btn.png"))
+        .copy(index * 75, 0, 75, 29)
         .convertToFormat(QImage::Format_RGB32);
 }
 

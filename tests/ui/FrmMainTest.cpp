@@ -36,12 +36,12 @@ struct TWindowUnderTest {
     std::unique_ptr<TFrmMain> Window;
 };
 
-// Image `index` of the top image list, cut straight from the skin's grid:
-// four 30 x 30 cells to a row, every mask pixel opaque.
+// Image `index` of the top image list, cut straight from the skin's strip of
+// 30 x 30 images, every pixel opaque.
 QImage TopListImage(int index)
 {
-    return SkinPicture(QStringLiteral("imglist_top.bmp"))
-        .copy(index % 4 * 30, index / 4 * 30, 30, 30)
+    return SkinPicture(QStringLiteral("imglist_top.png"))
+        .copy(index * 30, 0, 30, 30)
         .convertToFormat(QImage::Format_RGB32);
 }
 

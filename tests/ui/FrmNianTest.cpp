@@ -52,8 +52,7 @@ struct TPanelUnderTest : test::TPanelDriver {
 // Image `index` of the buttons' image list, drawn the way a picture swap draws it.
 QImage ButtonLook(int index)
 {
-    static TImageList list =
-        SkinImageList(QStringLiteral("imglist_btn.bmp"), QStringLiteral("imglist_btn_mask.bmp"), 75, 29, 6);
+    static TImageList list = SkinImageList(PanelButtonList);
     QImage bitmap(75, 29, QImage::Format_ARGB32_Premultiplied);
     bitmap.fill(Qt::transparent);
     list.Draw(bitmap, index);
