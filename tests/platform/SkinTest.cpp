@@ -11,7 +11,7 @@ using namespace quorvane;
 
 namespace {
 
-// Mean absolute difference per channel: JPEG and the lossless list bitmap of
+// Mean absolute difference per channel: JPEG and the lossless list strip of
 // the same look differ by the compression's rounding only.
 double MeanDifference(const QImage& a, const QImage& b)
 {
