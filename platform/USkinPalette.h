@@ -29,6 +29,10 @@ inline const QColor InfoBk(0xFF, 0xFF, 0xE1);         // clInfoBk: hints
 inline const QColor InfoText(0x00, 0x00, 0x00);       // clInfoText
 }  // namespace classic
 
+// The white of the calculator panels and of the host panel they fill, which
+// the body picture around them meets.
+inline const QColor PanelWhite(0xFF, 0xFF, 0xFF);
+
 // Every role of every colour group set from the classic colours, so nothing
 // of the desktop's palette shows through a widget that carries it:
 //   SkinPalette().color(QPalette::Base)      -> #FFFFFF

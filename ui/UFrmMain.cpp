@@ -49,7 +49,6 @@ QFont FontD()
 const QColor TitleColour(0xFF, 0xFF, 0xFF);
 const QColor CopyColour(0xFF, 0xFF, 0xFF);
 const QColor HomeColour(0xFF, 0x00, 0x00);
-const QColor PanelColour(0xFF, 0xFF, 0xFF);
 
 QString TitleText()
 {
@@ -208,7 +207,7 @@ void TFrmMain::ApplyLook()
     LblHome->setText(HomeText());
     LblHome->setCursor(Qt::PointingHandCursor);
 
-    SetFillColour(Panel1, PanelColour);
+    SetFillColour(Panel1, PanelWhite);
 
     Image2->SetPicture(SkinPictureLooks(QStringLiteral("title.jpg")));
     Image4->SetPicture(SkinPictureLooks(QStringLiteral("bottom.jpg")));

@@ -30,8 +30,6 @@ QColor LayoutColour(TLayoutColour colour)
     return {};
 }
 
-const QColor PanelBackground{0xFF, 0xFF, 0xFF};
-
 // Labels, edit fields and the list draw their text in different palette
 // roles; every other role is the skin's, so fields stay white with a navy
 // selection under any desktop theme.
@@ -104,7 +102,7 @@ void ApplyPanelLayout(QWidget* panel, const TPanelLayout& layout)
 {
     // Its own role too: a host panel would otherwise paint it in its own grey.
     QPalette background = SkinPalette();
-    background.setColor(QPalette::Window, PanelBackground);
+    background.setColor(QPalette::Window, PanelWhite);
     panel->setPalette(background);
     panel->setBackgroundRole(QPalette::Window);
     panel->setAutoFillBackground(true);
