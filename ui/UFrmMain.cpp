@@ -46,9 +46,9 @@ QFont FontD()
     return LayoutFont(QStringLiteral("宋体"), 16, false);
 }  // LblHome
 
-const QColor TitleColour(0xFF, 0xFF, 0xFF);
-const QColor CopyColour(0xFF, 0xFF, 0xFF);
-const QColor HomeColour(0xFF, 0x00, 0x00);
+const QColor TitleColour = layout::White;
+const QColor CopyColour = layout::White;
+const QColor HomeColour = layout::Red;
 
 QString TitleText()
 {

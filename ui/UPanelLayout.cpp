@@ -21,11 +21,11 @@ QColor LayoutColour(TLayoutColour colour)
     case TLayoutColour::WindowText:
         return classic::WindowText;  // the layout's, not the desktop theme's
     case TLayoutColour::Red:
-        return {0xFF, 0x00, 0x00};
+        return layout::Red;
     case TLayoutColour::Blue:
-        return {0x00, 0x00, 0xFF};
+        return layout::Blue;
     case TLayoutColour::Maroon:
-        return {0x80, 0x00, 0x00};
+        return layout::Maroon;
     }
     return {};
 }
