@@ -106,16 +106,6 @@ void TImage::SetCenter(bool on)
     update();
 }
 
-void TImage::SetHint(const QString& hint)
-{
-    setToolTip(hint);
-}
-
-void TImage::SetHandPointer(bool on)
-{
-    setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
-}
-
 void TImage::ApplyAutoSize()
 {
     if (FAutoSize && !FPicture.IsNull())

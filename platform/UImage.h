@@ -38,10 +38,8 @@ public:
     // The control takes its picture's size whenever a non-empty picture is set
     // (an empty picture leaves the size as it is).
     void SetAutoSize(bool on);
-    void SetStretch(bool on);           // scale the picture to the control
-    void SetCenter(bool on);            // centre an unscaled picture in the control
-    void SetHint(const QString& hint);  // standard tooltip
-    void SetHandPointer(bool on);       // hand pointer instead of the arrow
+    void SetStretch(bool on);  // scale the picture to the control
+    void SetCenter(bool on);   // centre an unscaled picture in the control
 
 signals:
     // A left press and a left release over the same control; emitted before the
