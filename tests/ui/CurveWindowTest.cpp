@@ -3,6 +3,7 @@
 // as a user opens it: the charts library stays out of the process until then;
 // the window draws the panel's bonus, follows its calculations, closes on Esc,
 // reads out the pointer, and looks like its golden picture.
+#include "Golden.h"
 #include "OffscreenPlatform.h"
 #include "RecordingDesktop.h"
 #include "UFrmMain.h"
@@ -67,25 +68,6 @@ struct TMainUnderTest {
     std::unique_ptr<TFrmMain> Window;
     bool Ready = false;
 };
-
-// Share of pixels whose colour differs by more than a faint shade: antialiasing
-// and font hinting move a few pixels between builds, a moved line many more.
-double DifferentShare(const QImage& a, const QImage& b)
-{
-    const QImage left = a.convertToFormat(QImage::Format_RGB32);
-    const QImage right = b.convertToFormat(QImage::Format_RGB32);
-    int different = 0;
-    for (int y = 0; y < left.height(); ++y) {
-        for (int x = 0; x < left.width(); ++x) {
-            const QRgb p = left.pixel(x, y), q = right.pixel(x, y);
-            const int delta = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                        std::abs(qBlue(p) - qBlue(q))});
-            if (delta > 48)
-                ++different;
-        }
-    }
-    return static_cast<double>(different) / (left.width() * left.height());
-}
 
 }  // namespace
 
@@ -294,13 +276,11 @@ void CurveWindowTest::looksLikeItsGoldenPicture()
     QVERIFY(ui.Curve() != nullptr);
     QApplication::processEvents();
     const QImage shot = ui.Curve()->grab().toImage();
-    const QImage golden(QStringLiteral(QUORVANE_GOLDEN_DIR "/curve_19000.png"));
-    QVERIFY(!golden.isNull());
-    QCOMPARE(shot.size(), golden.size());
-    const double share = DifferentShare(shot, golden);
-    if (share > 0.01)
-        shot.save(QDir::temp().filePath(QStringLiteral("curve_19000_actual.png")));
-    QVERIFY2(share <= 0.01, qPrintable(QStringLiteral("%1 % of the pixels differ").arg(share * 100)));
+    // Antialiasing and font hinting move a few pixels between builds, a moved
+    // line many more: up to one in a hundred may differ.
+    const QString differs = test::CheckGolden(shot, QStringLiteral("curve_19000.png"),
+                                              QStringLiteral("light"), shot.width() * shot.height() / 100);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
 }
 
 QTEST_MAIN(CurveWindowTest)

@@ -16,16 +16,16 @@ using namespace quorvane::test;
 
 namespace {
 
-// Image `index` of ImgListBtn cut straight from the skin's grid: four 75 x 29
-// cells to a row, every mask pixel opaque.
+// Image `index` of ImgListBtn cut straight from the skin's strip of 75 x 29
+// images, every pixel opaque.
 QImage ButtonLook(int index)
 {
-    return SkinPicture(QStringLiteral("imglist_btn.bmp"))
-        .copy(index % 4 * 75, index / 4 * 29, 75, 29)
+    return SkinPicture(QStringLiteral("imglist_btn.png"))
+        .copy(index * 75, 0, 75, 29)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-QImage ShownPicture(const TImage* control)
+QImage ShownPicture(TImage* control)
 {
     return control->Picture().convertToFormat(QImage::Format_RGB32);
 }
@@ -567,7 +567,7 @@ void FrmGZTest::buttonsShowTheirPressedLook()
     QVERIFY(QTest::qWaitForWindowActive(&t.Window));
     t.Type("txtIncome", "10000");
     const QStringList before = t.Snapshot();
-    const auto* control = t.Find<TImage>(qPrintable(button));
+    auto* control = t.Find<TImage>(qPrintable(button));
     const auto mouseButton = Qt::MouseButton(mouse);
 
     t.Press(qPrintable(button), mouseButton);

@@ -3,6 +3,7 @@
 // controls ask of the desktop. The desktop is a recording fake.
 #include "QuorvaneSettings.h"
 #include "RecordingDesktop.h"
+#include "StartupProbe.h"
 #include "UFonts.h"
 #include "UFrmGZ.h"
 #include "UFrmMain.h"
@@ -35,16 +36,16 @@ struct TWindowUnderTest {
     std::unique_ptr<TFrmMain> Window;
 };
 
-// Image `index` of the top image list, cut straight from the skin's grid:
-// four 30 x 30 cells to a row, every mask pixel opaque.
+// Image `index` of the top image list, cut straight from the skin's strip of
+// 30 x 30 images, every pixel opaque.
 QImage TopListImage(int index)
 {
-    return SkinPicture(QStringLiteral("imglist_top.bmp"))
-        .copy(index % 4 * 30, index / 4 * 30, 30, 30)
+    return SkinPicture(QStringLiteral("imglist_top.png"))
+        .copy(index * 30, 0, 30, 30)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-QImage ShownPicture(const TImage* control)
+QImage ShownPicture(TImage* control)
 {
     return control->Picture().convertToFormat(QImage::Format_RGB32);
 }
@@ -265,14 +266,14 @@ void FrmMainTest::controlsShowTheirPointersAndHints()
 void FrmMainTest::bodyPictureShowsUnscaledFromItsTop()
 {
     TWindowUnderTest t;
-    const auto* body = t.Find<TImage>(QStringLiteral("Image1"));
+    auto* body = t.Find<TImage>(QStringLiteral("Image1"));
     const QImage picture = SkinPicture(QStringLiteral("body.jpg"));
     QCOMPARE(picture.size(), QSize(933, 462));
     // Only the margin around Panel1 is decoded: its own 23 rows of bottom bar
     // and all that lies under the white panel never are.
     const QRegion margin = QRegion(0, 0, 933, 439) - QRegion(8, 3, 913, 425);
     QRegion decoded;
-    for (const TPicturePiece& piece : body->PicturePieces())
+    for (const TPicturePiece& piece : test::TStartupProbe::Pieces(*body))
         decoded += piece.Rect;
     QCOMPARE(decoded, margin);
     // The window looks exactly as with the whole picture decoded: every pixel
@@ -291,8 +292,9 @@ void FrmMainTest::ordinaryScreenDecodesNoDensePicture()
     const QList<TImage*> pictures = t.Window->findChildren<TImage*>();
     QVERIFY(pictures.size() >= 8);
     for (const TImage* picture : pictures) {
-        QVERIFY2(!picture->Looks().DoubleLoaded(), qPrintable(picture->objectName()));
-        QVERIFY2(!picture->DoublePiecesLoaded(), qPrintable(picture->objectName()));
+        QVERIFY2(!test::TStartupProbe::DoubleMade(test::TStartupProbe::Looks(*picture)),
+                 qPrintable(picture->objectName()));
+        QVERIFY2(!test::TStartupProbe::DoublePiecesMade(*picture), qPrintable(picture->objectName()));
     }
 }
 

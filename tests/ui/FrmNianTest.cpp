@@ -52,15 +52,14 @@ struct TPanelUnderTest : test::TPanelDriver {
 // Image `index` of the buttons' image list, drawn the way a picture swap draws it.
 QImage ButtonLook(int index)
 {
-    static const TImageList list =
-        SkinImageList(QStringLiteral("imglist_btn.bmp"), QStringLiteral("imglist_btn_mask.bmp"), 75, 29, 6);
+    static TImageList list = SkinImageList(PanelButtonList);
     QImage bitmap(75, 29, QImage::Format_ARGB32_Premultiplied);
     bitmap.fill(Qt::transparent);
     list.Draw(bitmap, index);
     return bitmap.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage Shown(const TImage* button)
+QImage Shown(TImage* button)
 {
     return button->Picture().convertToFormat(QImage::Format_RGB32);
 }
@@ -431,7 +430,7 @@ void FrmNianTest::buttonsShowPressedLooks()
     QFETCH(bool, acts);
     TPanelUnderTest ui;
     const QByteArray name = button.toLatin1();
-    const TImage* image = ui.Find<TImage>(name.constData());
+    TImage* image = ui.Find<TImage>(name.constData());
     QVERIFY(ButtonLook(pressedLook) != ButtonLook(restingLook));
     ui.Type("txtIncome", "24000");
     ui.Type("TxtIncomeTaxed", "20000");

@@ -1,14 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TestPictures.h"
+// Pictures the picture-control tests make for themselves. A suite that
+// includes this links libjpeg.
+#pragma once
 
-#include <cstdio>
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+
+#include <cstdio>  // jpeglib.h needs FILE declared first
 #include <cstdlib>
 #include <jpeglib.h>
 #include <vector>
 
 namespace quorvane::test {
 
-QByteArray EncodeJpeg(const QImage& image, int quality, bool grey, bool fullColour)
+// A baseline JPEG of `image` written by libjpeg, in colour or in grey. Colour
+// is halved both ways (libjpeg's 4:2:0) unless `fullColour` keeps it at full
+// resolution (4:4:4), as in the skin's pictures.
+inline QByteArray EncodeJpeg(const QImage& image, int quality, bool grey = false, bool fullColour = false)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     jpeg_compress_struct cinfo{};
@@ -50,7 +59,8 @@ QByteArray EncodeJpeg(const QImage& image, int quality, bool grey, bool fullColo
     return jpeg;
 }
 
-QImage FlatImage(int width, int height, QColor colour)
+// An image of one flat colour.
+inline QImage FlatImage(int width, int height, QColor colour)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(colour);
