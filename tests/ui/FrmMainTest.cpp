@@ -121,12 +121,13 @@ void FrmMainTest::isCentredOnTheScreen()
     const QRect available = t.Window->screen()->availableGeometry();
     const QPoint offset = t.Window->frameGeometry().center() - available.center();
     // Odd sizes cannot centre exactly: half a pixel either way is centred.
-    // Along a side where the screen is smaller than the window (offscreen's
-    // screen is 800 x 600), the window's corner stays on the screen instead.
+    // Where the screen is narrower than the window (offscreen's screen is
+    // 800 x 600), the right end with close and minimise stays on the screen;
+    // where it is lower, the top.
     if (available.width() >= t.Window->width())
         QVERIFY2(qAbs(offset.x()) <= 1, qPrintable(QStringLiteral("off by %1").arg(offset.x())));
     else
-        QCOMPARE(t.Window->x(), available.left());
+        QCOMPARE(t.Window->frameGeometry().right(), available.right());
     if (available.height() >= t.Window->height())
         QVERIFY2(qAbs(offset.y()) <= 1, qPrintable(QStringLiteral("off by %1").arg(offset.y())));
     else
