@@ -5,6 +5,8 @@
 # Uses the fonts scripts/setup.sh installs, offscreen.
 #   - <panel>-<state>-<palette>-<scale>x.png: each panel alone, drawn by
 #     panel_golden_tests (QUORVANE_UPDATE_GOLDENS=1 makes it write);
+#   - schedule-<palette>-<scale>x.png: the schedule window, drawn by
+#     schedule_golden_tests;
 #   - window-<panel>-<state>-<palette>-<scale>x.png: the whole main window,
 #     drawn by the snapshot command under a light and a dark desktop palette
 #     at device pixel ratio 1 and 2 (window_golden_tests compares them).
@@ -12,8 +14,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
-cmake --build "$build" --target panel_golden_tests quorvane_snapshot -j2
+cmake --build "$build" --target panel_golden_tests schedule_golden_tests quorvane_snapshot -j2
 QUORVANE_UPDATE_GOLDENS=1 QT_QPA_PLATFORM=offscreen "$build/tests/ui/panel_golden_tests"
+QUORVANE_UPDATE_GOLDENS=1 QT_QPA_PLATFORM=offscreen "$build/tests/ui/schedule_golden_tests"
 
 snapshot="$build/tools/snapshot/quorvane_snapshot"
 # panel, state, snapshot arguments
