@@ -33,16 +33,22 @@ constexpr TLayoutFont C{"MS Sans Serif", 11, false};  // messages
 constexpr TLayoutFont E{"宋体", 16, true};            // title
 }  // namespace F
 
-const std::vector<TLayoutText> TextControls = {
-    // name           left top  w    h    sizing     font  colour         right  caption
-    {"StaticTitle",   15,  10,  80,  20,  S::ToText, F::E, C::Maroon,     false, "逐月明细"},
-    {"GridSchedule",  15,  40,  852, 316, S::Fixed,  F::A, C::WindowText, false, nullptr},
-    {"BtnCopy",       15,  366, 100, 29,  S::Fixed,  F::B, C::WindowText, false, nullptr},
-    {"BtnSaveCsv",    123, 366, 100, 29,  S::Fixed,  F::B, C::WindowText, false, nullptr},
-    {"lblMsg",        235, 374, 46,  17,  S::ToText, F::C, C::Red,        false, nullptr},
-};
-const std::vector<TLayoutPicture> Pictures;
-const std::vector<const char*> TabOrder = {"GridSchedule", "BtnCopy", "BtnSaveCsv"};
+// Made when the window is first made: a program that never opens it pays
+// nothing for its layout.
+TPanelLayout ScheduleLayout()
+{
+    static const std::vector<TLayoutText> texts = {
+        // name           left top  w    h    sizing     font  colour         right  caption
+        {"StaticTitle",   15,  10,  80,  20,  S::ToText, F::E, C::Maroon,     false, "逐月明细"},
+        {"GridSchedule",  15,  40,  852, 316, S::Fixed,  F::A, C::WindowText, false, nullptr},
+        {"BtnCopy",       15,  366, 100, 29,  S::Fixed,  F::B, C::WindowText, false, nullptr},
+        {"BtnSaveCsv",    123, 366, 100, 29,  S::Fixed,  F::B, C::WindowText, false, nullptr},
+        {"lblMsg",        235, 374, 46,  17,  S::ToText, F::C, C::Red,        false, nullptr},
+    };
+    static const std::vector<TLayoutPicture> pictures;
+    static const std::vector<const char*> order = {"GridSchedule", "BtnCopy", "BtnSaveCsv"};
+    return {texts, pictures, order};
+}
 
 // Each column wide enough for its header and a salary of millions.
 const int ColumnWidths[TScheduleModel::ColumnCount] = {50, 100, 100, 100, 130, 50, 110, 110, 100};
@@ -108,7 +114,7 @@ void TFrmSchedule::CreateControls()
 
 void TFrmSchedule::ApplyLayout()
 {
-    ApplyPanelLayout(this, {TextControls, Pictures, TabOrder});
+    ApplyPanelLayout(this, ScheduleLayout());
     QHeaderView* header = GridSchedule->horizontalHeader();
     header->setFont(LayoutFont(Words(F::B.Face), F::B.Pixels, F::B.Bold));
     header->setFixedHeight(HeaderHeight);
@@ -143,10 +149,10 @@ void TFrmSchedule::ConnectHandlers()
     GridSchedule->installEventFilter(this);
 }
 
-void TFrmSchedule::SetPlan(const TPlanInput& input)
+bool TFrmSchedule::SetPlan(const TPlanInput& input)
 {
-    FModel->SetPlan(input);
     ShowMessage({});
+    return FModel->SetPlan(input);
 }
 
 const TPlanInput& TFrmSchedule::Plan() const

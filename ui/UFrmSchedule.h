@@ -44,8 +44,9 @@ public:
     TFrmSchedule(QWidget* owner, TScheduleServices services);
     ~TFrmSchedule() override;
 
-    // Shows `input`'s year; it must have no PlanProblem.
-    void SetPlan(const TPlanInput& input);
+    // Shows `input`'s year; false, and an empty table, when the core has a
+    // PlanProblem with it (the owner checks its input first).
+    bool SetPlan(const TPlanInput& input);
     // The plan with the edits made in the table, and its result.
     const TPlanInput& Plan() const;
     const TPlanResult& Result() const;

@@ -23,12 +23,14 @@ bool IsEditable(int column)
 
 TScheduleModel::TScheduleModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void TScheduleModel::SetPlan(const TPlanInput& input)
+bool TScheduleModel::SetPlan(const TPlanInput& input)
 {
+    const bool computed = PlanProblem(input).empty();
     beginResetModel();
-    FInput = input;
-    FResult = ComputePlan(FInput);
+    FInput = computed ? input : TPlanInput{};
+    FResult = computed ? ComputePlan(FInput) : TPlanResult{};
     endResetModel();
+    return computed;
 }
 
 int TScheduleModel::rowCount(const QModelIndex& parent) const

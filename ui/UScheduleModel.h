@@ -32,8 +32,9 @@ public:
 
     explicit TScheduleModel(QObject* parent = nullptr);
 
-    // Takes the plan and computes it; `input` must have no PlanProblem.
-    void SetPlan(const TPlanInput& input);
+    // Takes the plan and computes it; false, and an empty table, for an input
+    // with a PlanProblem.
+    bool SetPlan(const TPlanInput& input);
     const TPlanInput& Plan() const { return FInput; }
     const TPlanResult& Result() const { return FResult; }
 

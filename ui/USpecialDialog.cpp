@@ -30,29 +30,35 @@ constexpr TLayoutFont C{"MS Sans Serif", 11, false};  // messages
 constexpr bool Right = true;
 constexpr bool Left = false;
 
-const std::vector<TLayoutText> TextControls = {
-    // name             left top  w    h   sizing     font  colour         align  caption
-    {"StaticChildren",  15,  18,  150, 17, S::Fixed,  F::B, C::WindowText, Right, "子女教育（人数）"},
-    {"spnChildren",     175, 15,  60,  24, S::Fixed,  F::A, C::WindowText, Left,  nullptr},
-    {"StaticInfants",   15,  54,  150, 17, S::Fixed,  F::B, C::WindowText, Right, "婴幼儿照护（人数）"},
-    {"spnInfants",      175, 51,  60,  24, S::Fixed,  F::A, C::WindowText, Left,  nullptr},
-    {"lblMsg_1",        245, 57,  46,  17, S::ToText, F::C, C::Red,        Left,  nullptr},
-    {"StaticElderly",   15,  90,  150, 17, S::Fixed,  F::B, C::WindowText, Right, "赡养老人"},
-    {"CmbElderly",      175, 87,  230, 22, S::Fixed,  F::A, C::WindowText, Left,  nullptr},
-    {"StaticShare",     15,  126, 150, 17, S::Fixed,  F::B, C::WindowText, Right, "每月分摊额"},
-    {"txtShare",        175, 123, 121, 24, S::Fixed,  F::A, C::WindowText, Left,  nullptr},
-    {"lblMsg_2",        306, 129, 46,  17, S::ToText, F::C, C::Red,        Left,  nullptr},
-    {"StaticHousing",   15,  162, 150, 17, S::Fixed,  F::B, C::WindowText, Right, "住房"},
-    {"CmbHousing",      175, 159, 260, 22, S::Fixed,  F::A, C::WindowText, Left,  nullptr},
-    {"ChkDegree",       175, 195, 260, 22, S::Fixed,  F::B, C::WindowText, Left,  nullptr},
-    {"StaticTotal",     15,  238, 150, 17, S::Fixed,  F::B, C::WindowText, Right, "每月合计"},
-    {"LblTotal",        175, 236, 36,  20, S::ToText, F::A, C::WindowText, Left,  nullptr},
-    {"BtnOK",           175, 272, 75,  29, S::Fixed,  F::B, C::WindowText, Left,  nullptr},
-    {"BtnCancel",       258, 272, 75,  29, S::Fixed,  F::B, C::WindowText, Left,  nullptr},
-};
-const std::vector<TLayoutPicture> Pictures;
-const std::vector<const char*> TabOrder = {"spnChildren", "spnInfants", "CmbElderly", "txtShare",
-                                           "CmbHousing",  "ChkDegree",  "BtnOK",      "BtnCancel"};
+// Made when the window is first made: a program that never opens it pays
+// nothing for its layout.
+TPanelLayout DialogLayout()
+{
+    static const std::vector<TLayoutText> texts = {
+        // name             left top  w    h   sizing     font  colour         align  caption
+        {"StaticChildren",  15,  18,  150, 17, S::Fixed,  F::B, C::WindowText, Right, "子女教育（人数）"},
+        {"spnChildren",     175, 15,  60,  24, S::Fixed,  F::A, C::WindowText, Left,  nullptr},
+        {"StaticInfants",   15,  54,  150, 17, S::Fixed,  F::B, C::WindowText, Right, "婴幼儿照护（人数）"},
+        {"spnInfants",      175, 51,  60,  24, S::Fixed,  F::A, C::WindowText, Left,  nullptr},
+        {"lblMsg_1",        245, 57,  46,  17, S::ToText, F::C, C::Red,        Left,  nullptr},
+        {"StaticElderly",   15,  90,  150, 17, S::Fixed,  F::B, C::WindowText, Right, "赡养老人"},
+        {"CmbElderly",      175, 87,  230, 22, S::Fixed,  F::A, C::WindowText, Left,  nullptr},
+        {"StaticShare",     15,  126, 150, 17, S::Fixed,  F::B, C::WindowText, Right, "每月分摊额"},
+        {"txtShare",        175, 123, 121, 24, S::Fixed,  F::A, C::WindowText, Left,  nullptr},
+        {"lblMsg_2",        306, 129, 46,  17, S::ToText, F::C, C::Red,        Left,  nullptr},
+        {"StaticHousing",   15,  162, 150, 17, S::Fixed,  F::B, C::WindowText, Right, "住房"},
+        {"CmbHousing",      175, 159, 260, 22, S::Fixed,  F::A, C::WindowText, Left,  nullptr},
+        {"ChkDegree",       175, 195, 260, 22, S::Fixed,  F::B, C::WindowText, Left,  nullptr},
+        {"StaticTotal",     15,  238, 150, 17, S::Fixed,  F::B, C::WindowText, Right, "每月合计"},
+        {"LblTotal",        175, 236, 36,  20, S::ToText, F::A, C::WindowText, Left,  nullptr},
+        {"BtnOK",           175, 272, 75,  29, S::Fixed,  F::B, C::WindowText, Left,  nullptr},
+        {"BtnCancel",       258, 272, 75,  29, S::Fixed,  F::B, C::WindowText, Left,  nullptr},
+    };
+    static const std::vector<TLayoutPicture> pictures;
+    static const std::vector<const char*> order = {"spnChildren", "spnInfants", "CmbElderly", "txtShare",
+                                               "CmbHousing",  "ChkDegree",  "BtnOK",      "BtnCancel"};
+    return {texts, pictures, order};
+}
 // clang-format on
 
 constexpr int DialogWidth = 450;
@@ -124,7 +130,7 @@ void TSpecialDialog::CreateControls()
 
 void TSpecialDialog::ApplyLayout()
 {
-    ApplyPanelLayout(this, {TextControls, Pictures, TabOrder});
+    ApplyPanelLayout(this, DialogLayout());
     for (QSpinBox* count : {spnChildren, spnInfants})
         count->setRange(0, MostChildren);
     for (const char* item : ElderlyItems)

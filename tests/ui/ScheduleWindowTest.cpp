@@ -122,6 +122,7 @@ private slots:
     void tableShowsThePlanOfTheCore_data();
     void tableShowsThePlanOfTheCore();
     void yearWorkedByHand();
+    void planTheCoreRefusesLeavesAnEmptyTable();
     void editOfAMonthRecomputesTheMonthsAfterIt();
     void refusedEditChangesNothing_data();
     void refusedEditChangesNothing();
@@ -201,6 +202,17 @@ void ScheduleWindowTest::yearWorkedByHand()
             cells << window.Cell(row.Row, column);
         QCOMPARE(cells.join(QLatin1Char('|')), QString::fromUtf8(row.Cells));
     }
+}
+
+void ScheduleWindowTest::planTheCoreRefusesLeavesAnEmptyTable()
+{
+    TWindow window(TenThousand());
+    TPlanInput before2019 = TenThousand();
+    before2019.Year = 2018;
+    QVERIFY(!window.Window.SetPlan(before2019));
+    QCOMPARE(window.Grid()->model()->rowCount(), 0);
+    QVERIFY(window.Window.SetPlan(TenThousand()));
+    QCOMPARE(window.Grid()->model()->rowCount(), 12);
 }
 
 // March's salary typed in the table as 20 000: the year so far is then
