@@ -142,17 +142,16 @@ void TSpecialDialog::ApplyLayout()
     BtnOK->setDefault(true);
     BtnCancel->setText(Words("取消"));
     // Each entry is named by its caption as shown; the caption is its buddy.
-    const std::array<std::pair<QLabel*, QWidget*>, 6> captions = {
-        std::pair{StaticChildren, static_cast<QWidget*>(spnChildren)},
-        std::pair{StaticInfants, spnInfants},
-        std::pair{StaticElderly, CmbElderly},
-        std::pair{StaticShare, txtShare},
-        std::pair{StaticHousing, CmbHousing},
-        std::pair{StaticTotal, LblTotal}};
+    const std::array<std::pair<QLabel*, QWidget*>, 5> captions = {
+        std::pair{StaticChildren, static_cast<QWidget*>(spnChildren)}, std::pair{StaticInfants, spnInfants},
+        std::pair{StaticElderly, CmbElderly}, std::pair{StaticShare, txtShare},
+        std::pair{StaticHousing, CmbHousing}};
     for (const auto& [caption, control] : captions) {
         caption->setBuddy(control);
         control->setAccessibleName(caption->text());
     }
+    // The total is read by the amount it shows, and described by its caption.
+    LblTotal->setAccessibleDescription(StaticTotal->text());
     for (QWidget* control : std::initializer_list<QWidget*>{ChkDegree, BtnOK, BtnCancel})
         control->setAccessibleName(control->property("text").toString());
 }

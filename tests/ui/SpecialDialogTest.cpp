@@ -256,6 +256,10 @@ void SpecialDialogTest::entriesAreNamedByTheirCaptions()
         QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(dialog.Find<QWidget>(control));
         QCOMPARE(entry->text(QAccessible::Name), QString::fromUtf8(name));
     }
+    dialog.Enter(1, 0, OnlyChild, QString(), NoHousing, false);
+    QAccessibleInterface* total = QAccessible::queryAccessibleInterface(dialog.Find<QWidget>("LblTotal"));
+    QCOMPARE(total->text(QAccessible::Name), QStringLiteral("5000.00"));
+    QCOMPARE(total->text(QAccessible::Description), QStringLiteral("每月合计"));
 }
 
 QTEST_MAIN(SpecialDialogTest)
