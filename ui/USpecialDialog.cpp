@@ -260,4 +260,10 @@ void TSpecialDialog::accept()
     QDialog::accept();
 }
 
+void TSpecialDialog::reject()
+{
+    ShowItems(FItems);
+    QDialog::reject();
+}
+
 }  // namespace quorvane

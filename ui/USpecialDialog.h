@@ -34,12 +34,15 @@ public:
 
     // The year whose standards count; the entries stay.
     void SetYear(int year);
-    // The entries as given or last accepted, and their month's total in the year.
+    // The entries as given or last accepted, and their month's total in the
+    // year (0 when the year refuses them: the dialog then shows why).
     const TSpecialItems& Items() const { return FItems; }
     TMoney Monthly() const { return FMonthly; }
 
     // OK: the entries become the items unless the year refuses one of them.
     void accept() override;
+    // Esc and 取消: the entries go back to the items, for the next opening.
+    void reject() override;
 
 private:
     void CreateControls();

@@ -213,6 +213,10 @@ void SpecialDialogTest::cancelChangesNothing()
     QCOMPARE(dialog.Dialog.Items().Infants, 0);
     QCOMPARE(dialog.Dialog.Items().Rent, Yuan(1100));
     QCOMPARE(dialog.Dialog.Monthly(), Yuan(5100));
+    // Opened again, it shows the items, not what was given up.
+    QCOMPARE(dialog.Find<QSpinBox>("spnChildren")->value(), 2);
+    QCOMPARE(dialog.Find<QComboBox>("CmbHousing")->currentIndex(), int(RentTier2));
+    QCOMPARE(dialog.Text("LblTotal"), QStringLiteral("5100.00"));
 }
 
 // The same items, counted by another year's standards.
