@@ -79,8 +79,8 @@ void ScheduleGoldenTest::windowLooksAsItsGolden()
     QFETCH(QString, palette);
     QFETCH(int, scale);
     const QImage picture = RenderSchedule(*PaletteNamed(palette), scale);
-    const QString problem = CheckGolden(picture, GoldenFile(QStringLiteral("schedule"), palette, scale), palette,
-                                        MaxStrayPixels);
+    const QString problem =
+        CheckGolden(picture, GoldenFile(QStringLiteral("schedule"), palette, scale), palette, MaxStrayPixels);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
