@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "UCents.h"
 #include "UConcat.h"
 #include "UExtended.h"
 #include "UTUtils.h"
@@ -35,19 +36,39 @@ TTaxStep TBonusCalc::GetAfterTaxRate(double average) const
     return GetTaxStep(AfterTaxSteps, average);
 }
 
+int BonusRow(TCents bonus)
+{
+    const int last = static_cast<int>(IncomeSteps.size()) - 1;
+    for (int row = 0; row < last; ++row) {
+        if (bonus <= ToCents(IncomeSteps[row].Bound) * 12)
+            return row;
+    }
+    return last;
+}
+
+// In whole cents, so that the tax is the exact decimal figure rounded half up
+// (in doubles 114599.98 × 25 % − 1005 = 27644.995 showed 27644.99) and the
+// after-tax bonus is the bonus less the tax shown.
 void TBonusCalc::Calculate()
 {
+    const TCents bonus = ToCents(FIncome);
     FAverage = MonthlyAverage(FIncome);
-    const TTaxStep step = GetTaxRate(FAverage);
+    const TTaxStep step = IncomeSteps[BonusRow(bonus)].Step;
     FRate = step.Rate;
     FDeduct = step.Deduct;
-    FTax = static_cast<double>(static_cast<Extended>(FIncome) * FRate - FDeduct);
-    FIncomeTaxed = static_cast<double>(static_cast<Extended>(FIncome) - FTax);
+    const TCents tax = TaxCents(bonus, FRate, FDeduct);
+    FTax = CentsToAmount(tax);
+    FIncomeTaxed = CentsToAmount(bonus - tax);
+}
+
+std::string TBonusCalc::AverageText() const
+{
+    return TUtils::FormatAmount(CentsToAmount(DivideHalfUp(ToCents(FIncome), 12)));
 }
 
 TBonusTexts TBonusCalc::ResultTexts() const
 {
-    return {TUtils::FormatAmount(FAverage), TUtils::FormatRate(FRate), TUtils::FormatAmount(FDeduct),
+    return {AverageText(), TUtils::FormatRate(FRate), TUtils::FormatAmount(FDeduct),
             TUtils::FormatAmount(FTax), TUtils::FormatAmount(FIncomeTaxed)};
 }
 
@@ -57,7 +78,7 @@ std::array<std::string, 2> TBonusCalc::FormulaLines() const
         return {"", ""};
     const std::string income = TUtils::FormatAmount(FIncome);
     return {
-        Concat({"= ", income, " /  12  = ", TUtils::FormatAmount(FAverage)}),
+        Concat({"= ", income, " /  12  = ", AverageText()}),
         Concat({"= ", income, " * ", TUtils::FormatRate(FRate), MinusPiece, FormatGeneral(FDeduct), " = ",
                 TUtils::FormatAmount(FTax)}),
     };
@@ -73,7 +94,7 @@ std::optional<std::string> TBonusCalc::Reverse(double afterTax) const
     for (int row = 0; row < static_cast<int>(IncomeSteps.size()); ++row) {
         std::string text = BonusText(afterTax, IncomeSteps[row].Step);
         const std::optional<double> bonus = ParseAmount(text);
-        if (bonus && GetTaxRow(IncomeSteps, MonthlyAverage(*bonus)) == row)
+        if (bonus && BonusRow(ToCents(*bonus)) == row)
             return text;
     }
     // Every amount a field can hold finds its row above: only a bonus beyond

@@ -2,6 +2,10 @@
 #include "UBonusCurve.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "UTUtils.h"
 
 namespace quorvane {
 namespace {
@@ -51,6 +55,39 @@ std::vector<TCurveCents> TBonusCurve::Points(TCentsRange range)
     for (TCents bonus : bonuses)
         points.push_back({bonus, TBonusZones::AfterTaxCents(bonus)});
     return points;
+}
+
+std::string TBonusCurve::AxisText(double yuan, double step, double top)
+{
+    double unit = 1;
+    const char* unitName = "";
+    if (top >= 1e8) {
+        unit = 1e8;
+        unitName = "亿";
+    } else if (top >= 1e5) {
+        unit = 1e4;
+        unitName = "万";
+    }
+    // Enough decimals that neighbouring ticks read differently.
+    const double stepInUnits = step / unit;
+    int decimals = 0;
+    for (double scaled = stepInUnits; decimals < 6 && std::fabs(scaled - std::round(scaled)) > 1e-6 * scaled;
+         scaled *= 10)
+        ++decimals;
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.*f", decimals, yuan / unit);
+    std::string text = digits;
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    if (text == "0" || text == "-0")
+        return "0";
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos)
+        text.replace(point, 1, DecimalSeparator());
+    return text + unitName;
 }
 
 std::vector<TBonusZone> TBonusCurve::ZonesIn(TCentsRange range)

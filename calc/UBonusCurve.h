@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "UBonusZones.h"
@@ -38,6 +39,13 @@ public:
 
     // The zones that overlap `range`, by rising bound.
     static std::vector<TBonusZone> ZonesIn(TCentsRange range);
+
+    // The label of an axis tick at `yuan`, the ticks `step` apart on an axis
+    // that reaches `top`: whole yuan below 10^5, 万 (10^4) below 10^8, then 亿
+    // (10^8), with as many decimals as the step needs (regional separator):
+    //   AxisText(15000, 5000, 64406) -> "15000"   AxisText(140000, 20000, 150000) -> "14万"
+    //   AxisText(1.5e8, 5e7, 1e9) -> "1.5亿"       AxisText(1e12, 1e11, 1e12) -> "10000亿"
+    static std::string AxisText(double yuan, double step, double top);
 };
 
 }  // namespace quorvane

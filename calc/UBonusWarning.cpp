@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "UBonusCalc.h"
 #include "UBonusZones.h"
 #include "UConcat.h"
 #include "UTUtils.h"
@@ -43,7 +44,9 @@ std::string TBonusWarning::ForReverse(double bonus)
     const TCents chosen = ToCents(bonus);
     std::string others;
     for (TCents other : TBonusZones::BonusesFor(TBonusZones::AfterTaxCents(chosen))) {
-        if (other == chosen)
+        // The answer of the chosen bonus's own bracket may be the cent below
+        // it (two cents can leave the same amount): that is no other answer.
+        if (BonusRow(other) == BonusRow(chosen))
             continue;
         others += others.empty() ? Amount(other) : "、" + Amount(other);
     }

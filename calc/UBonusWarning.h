@@ -17,8 +17,10 @@ public:
     //   ForBonus(18000) -> ""      ForBonus(19283.33) -> ""
     static std::string ForBonus(double bonus);
 
-    // After a reverse that put `bonus` in the bonus field: the other bonuses
-    // that leave the same after-tax amount, or empty when there are none.
+    // After a reverse that put `bonus` in the bonus field: the bonuses of the
+    // other brackets that leave the same after-tax amount (the smallest of
+    // each), or empty when there are none. Never one of the bonus's own
+    // bracket: 706538.47 and 706538.48 both leave 464755.01.
     //   ForReverse(18000) -> "税前 19283.33 元也得到同样的税后收入，但多发的部分全部用于缴税"
     //   ForReverse(22105.56) -> ""
     static std::string ForReverse(double bonus);

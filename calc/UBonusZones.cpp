@@ -7,7 +7,6 @@
 #include <cstdio>
 
 #include "UBonusCalc.h"
-#include "UExtended.h"
 #include "UTUtils.h"
 
 namespace quorvane {
@@ -125,11 +124,6 @@ double FromCents(TCents cents)
     std::string typed = text;
     typed.replace(typed.find('.'), 1, DecimalSeparator());
     return ParseAmount(typed).value_or(NAN);
-}
-
-TCents ToCents(double amount)
-{
-    return std::llround(static_cast<Extended>(amount) * 100);
 }
 
 TCents TBonusZones::AfterTaxCents(TCents bonus)

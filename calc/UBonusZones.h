@@ -13,13 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "UCents.h"
+
 namespace quorvane {
 
-using TCents = long long;
-
-// The largest bonus the searches consider: 10^13 yuan, where a double still
-// tells every cent from the next.
-inline constexpr TCents MaxBonusCents = 1'000'000'000'000'000LL;
+// The largest bonus the searches consider: the largest a field takes.
+inline constexpr TCents MaxBonusCents = MaxAmountCents;
 
 // One dead zone: the open range (Bound, End) of bonuses that leave less after
 // tax than Bound itself. Bound and End are not in it.
@@ -64,9 +63,8 @@ public:
     static std::vector<TCents> BonusesFor(TCents afterTax);
 };
 
-// An amount as a double, and back: 1928333 <-> 19283.33. ToCents needs an
-// amount already rounded to cents, between 0 and MaxBonusCents / 100.
+// An amount as a double, typed and read as the bonus field reads it:
+// 1928333 -> 19283.33 (ToCents goes back).
 double FromCents(TCents cents);
-TCents ToCents(double amount);
 
 }  // namespace quorvane

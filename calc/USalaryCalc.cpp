@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "UCents.h"
 #include "UConcat.h"
 #include "UExtended.h"
 #include "UTUtils.h"
@@ -37,20 +38,28 @@ void TSalaryCalc::GetTaxRate(double taxableIncome)
     FDeduct = step.Deduct;
 }
 
+// In whole cents, so that each result is the exact decimal figure of the
+// amounts read and the lines that explain it add up as shown (in doubles a
+// tax of 2140.365 showed 2140.36 beside an after-tax salary of 13941.09).
 void TSalaryCalc::Calculate()
 {
-    FTaxableIncome = static_cast<double>(static_cast<Extended>(FIncome) - FSafe - FPoint);
+    const TCents income = ToCents(FIncome), safe = ToCents(FSafe);
+    const TCents taxable = income - safe - ToCents(FPoint);
+    FTaxableIncome = CentsToAmount(taxable);
     if (!IsTaxed())
         return;
+    // The double of a whole-cent amount lies on the same side of a whole-yuan
+    // bound as the amount itself, so the lookup compares exactly.
     GetTaxRate(FTaxableIncome);
-    FTax = static_cast<double>(static_cast<Extended>(FTaxableIncome) * FRate - FDeduct);
-    FAfterTax = static_cast<double>(static_cast<Extended>(FIncome) - FSafe - FTax);
+    const TCents tax = TaxCents(taxable, FRate, FDeduct);
+    FTax = CentsToAmount(tax);
+    FAfterTax = CentsToAmount(income - safe - tax);
 }
 
 TSalaryTexts TSalaryCalc::ResultTexts() const
 {
     if (!IsTaxed()) {
-        const double afterTax = static_cast<double>(static_cast<Extended>(FIncome) - FSafe);
+        const double afterTax = CentsToAmount(ToCents(FIncome) - ToCents(FSafe));
         // The zeros of no tax due carry the regional separator like every other
         // amount: the tax field's text is read back by the reverse from a tax,
         // which refuses "0.00" where the separator is a comma.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "UCents.h"
 #include "UDecimal.h"
 
 namespace quorvane {
@@ -236,7 +237,8 @@ std::optional<double> ParseAmount(std::string_view text)
     if (!std::isfinite(value) || value < 0)
         return std::nullopt;
     const double rounded = TUtils::RoundAmount(2, value);
-    if (!std::isfinite(rounded))
+    // Above this the calculations could no longer hold every cent.
+    if (!(rounded <= MaxAmount))
         return std::nullopt;
     return rounded;
 }

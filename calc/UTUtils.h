@@ -51,10 +51,11 @@ public:
 // What a failed reading shows beside its field.
 inline constexpr const char* InvalidAmountMessage = "请重新输入正确的金额!";
 
-// A non-empty entry text as an amount: parsed, within the double range, not
-// negative, rounded to cents, and renderable in 15 digits that read back.
+// A non-empty entry text as an amount: parsed, not negative, rounded to
+// cents, and no more than MaxAmount (10^12 yuan) once rounded.
 // The part of ReadAmount that touches no control.
 //   ParseAmount("2.675") -> 2.68     ParseAmount("-0") -> 0     ParseAmount("-0.001") -> failure
+//   ParseAmount("1e12") -> 1e12      ParseAmount("1000000000000.01") -> failure
 std::optional<double> ParseAmount(std::string_view text);
 
 // The result labels' texts with nothing calculated, and those of a salary

@@ -87,16 +87,19 @@ TSpecialReading MonthlySpecial(int year, const TSpecialItems& items)
     const bool raised = RaisedAmounts(year);
     if (items.Infants > 0 && year < 2022) {
         reading.Problem = "--infants: infant care is deductible from 2022";
+        reading.Refused = TSpecialItem::Infants;
         return reading;
     }
     const TMoney shareLimit = Yuan(raised ? 1'500 : 1'000);
     if (items.ElderlyShare > shareLimit) {
         reading.Problem = "--elderly: a sibling's share is at most " + FormatMoney(shareLimit) + " in " +
                           std::to_string(year);
+        reading.Refused = TSpecialItem::ElderlyShare;
         return reading;
     }
     if (items.HousingLoan && items.Rent > 0) {
         reading.Problem = "--rent: housing rent and housing loan interest are not deductible together";
+        reading.Refused = TSpecialItem::Rent;
         return reading;
     }
     TMoney total = Yuan(raised ? 2'000 : 1'000) * (items.Children + items.Infants);

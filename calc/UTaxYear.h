@@ -67,12 +67,21 @@ struct TSpecialItems {
     bool Degree = false;  // continuing education towards a degree
 };
 
+// Housing rent by the city's tier: a municipality, provincial capital or
+// separately planned city; another city over a million people; any other.
+inline constexpr TMoney RentTiers[3] = {150'000, 110'000, 80'000};
+
+// The item a year refuses, so that a window can mark the field that holds it.
+enum class TSpecialItem { None, Infants, ElderlyShare, Rent };
+
 // The month's total of the items in `year`, or why the year does not allow them.
 //   MonthlySpecial(2024, {Children 2, ElderlyOnlyChild}) -> 700000    (2 × 2 000 + 3 000)
-//   MonthlySpecial(2021, {Infants 1}) -> "--infants: infant care is deductible from 2022"
+//   MonthlySpecial(2021, {Infants 1}) -> "--infants: infant care is deductible from 2022",
+//                                       refused Infants
 struct TSpecialReading {
     TMoney Monthly = 0;
     std::string Problem;  // empty when the items are allowed
+    TSpecialItem Refused = TSpecialItem::None;
 };
 TSpecialReading MonthlySpecial(int year, const TSpecialItems& items);
 

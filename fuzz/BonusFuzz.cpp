@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The year-end bonus panel's two actions on arbitrary entry texts: every text
 // shown must have its shape, the explanation lines must agree with the
-// results, and the reverse followed by the forward pass must leave the
-// after-tax amount typed, to the cent.
+// results and be true in decimal arithmetic as shown, the reverse followed by
+// the forward pass must leave the after-tax amount typed, to the cent, and
+// every other bonus its warning names must leave it too, in another bracket.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "FakePanels.h"
 #include "FuzzInput.h"
+#include "LineArithmetic.h"
 #include "ReadChecks.h"
 #include "TextChecks.h"
 #include "UBonusCalc.h"
@@ -73,11 +75,8 @@ public:
             const std::string shown = panel_.afterTax.Text();
             const std::string detail =
                 "typed " + FormatGeneral(typed) + ", bonus " + bonus + ", shown " + shown;
-            if (panel_.calc.FIncome < CentsHeldBelow)
-                Require(shown == TUtils::FormatAmount(typed), "the reverse comes back to the cent", detail);
-            else
-                Require(Near(ValueOf(shown), typed, panel_.calc.FIncome, 2),
-                        "the reverse comes back to the amount typed", detail);
+            Require(shown == TUtils::FormatAmount(typed), "the reverse comes back to the cent", detail);
+            CheckOtherAnswers(ToCents(typed), ToCents(panel_.calc.FIncome), detail + ", " + panel_.warning);
             return;
         }
         Require(panel_.afterTaxMessage.text == InvalidAmountMessage, "a refused reverse shows the message");
@@ -89,7 +88,7 @@ public:
         const double typed = *ParseAmount(read);
         Require(typed > HighestBelowTopRow() &&
                     (typed - static_cast<long double>(top.Deduct)) / (1 - top.Rate) >= BeyondAField,
-                "the reverse gives up only where the bonus field cannot hold the bonus",
+                "the reverse gives up only where the bonus field cannot take the bonus",
                 FormatGeneral(typed));
         Require(panel_.afterTax.Text() == typedText, "a refused after-tax amount shows its text as typed",
                 panel_.afterTax.Text());
@@ -100,6 +99,37 @@ private:
     {
         for (test::FakeField* field : {&panel_.income, &panel_.tax, &panel_.afterTax})
             field->calls.clear();
+    }
+
+    // The bonuses the warning names after "税前 " and before " 元也得到", each
+    // leaving the amount typed, none in the bracket of the bonus found.
+    void CheckOtherAnswers(TCents typed, TCents found, const std::string& detail) const
+    {
+        static const std::string Before = "税前 ", After = " 元也得到";
+        const std::string& warning = panel_.warning;
+        const std::size_t start = warning.find(Before);
+        if (start == std::string::npos)
+            return;
+        const std::size_t end = warning.find(After, start);
+        Require(end != std::string::npos, "the other answers are a list", detail);
+        std::string list = warning.substr(start + Before.size(), end - start - Before.size());
+        static const std::string Comma = "、";
+        for (std::size_t at = 0; at <= list.size();) {
+            std::size_t next = list.find(Comma, at);
+            if (next == std::string::npos)
+                next = list.size();
+            const std::optional<test::TWide> other = test::ExactCents(list.substr(at, next - at));
+            Require(other.has_value(), "another answer is an amount", detail);
+            const TCents cents = static_cast<TCents>(*other);
+            Require(BonusRow(cents) != BonusRow(found), "another answer lies in another bracket", detail);
+            test::FakeBonusPanel check;
+            check.Record(false);
+            check.income.SetText(list.substr(at, next - at));
+            check.Actions().Calculate();
+            Require(test::ExactCents(check.afterTax.Text()) == typed,
+                    "another answer leaves the amount typed", detail + " -> " + check.afterTax.Text());
+            at = next + Comma.size();
+        }
     }
 
     void CheckShown() const
@@ -116,12 +146,15 @@ private:
         }
         Require(IsTableRateText(t.Rate), "the rate is one of the table", t.Rate);
         const long double bonus = ValueOf(panel_.income.Text());
-        const long double average = ValueOf(t.Average), tax = ValueOf(t.Tax);
+        const long double average = ValueOf(t.Average);
         const std::string all = lines[0] + " | " + lines[1];
         Require(FitsTableRow(t.Rate, ValueOf(t.Deduct), average), "the bracket fits the average", all);
-        Require(Near(average, bonus / 12, bonus, 1), "the average is a twelfth", t.Average);
-        Require(Near(ValueOf(t.IncomeTaxed), bonus - tax, bonus, 2), "after tax is bonus less tax",
-                t.IncomeTaxed);
+        const std::optional<test::TWide> cents = test::ExactCents(panel_.income.Text());
+        Require(cents.has_value(), "the bonus field shows cents", panel_.income.Text());
+        Require(test::ExactCents(t.Average) == DivideHalfUp(static_cast<TCents>(*cents), 12),
+                "the average is the twelfth rounded half up", t.Average);
+        Require(test::ExactCents(t.IncomeTaxed) == *cents - *test::ExactCents(t.Tax),
+                "after tax is bonus less tax", t.IncomeTaxed);
         if (!(bonus > 0)) {
             Require(lines[0].empty() && lines[1].empty(), "a zero bonus has no lines", all);
             return;
@@ -131,7 +164,10 @@ private:
         Require(Near(ValueOf(l1[0]), bonus, bonus, 0) && l2[0] == l1[0] && l1[1] == t.Average &&
                     l2[1] + " %" == t.Rate && ValueOf(l2[2]) == ValueOf(t.Deduct) && l2[3] == t.Tax,
                 "the lines repeat the results", all);
-        Require(Near(tax, bonus * ValueOf(l2[1]) / 100 - ValueOf(l2[2]), bonus, 1), "line 2 adds up", all);
+        for (const std::string& line : lines) {
+            const std::string error = test::LineError(line);
+            Require(error.empty(), "every line is true as shown", error);
+        }
     }
 
     test::FakeBonusPanel panel_;

@@ -11,11 +11,9 @@
 namespace quorvane::fuzz {
 namespace {
 
-// Texts whose value lies in [ReadableLimit, UnreadableFrom) may go either way:
-// their 15-digit rendering is ...231E308 or ...232E308, and only the first
-// still reads as a double.
-constexpr double ReadableLimit = 1.7976931348623145e308;
-constexpr double UnreadableFrom = 1.7976931348623155e308;
+// Texts whose value lies less than a cent above the largest amount may go
+// either way: they are refused when they round up to the next cent.
+constexpr double RefusedFrom = MaxAmount + 0.01;
 
 std::string_view TrimControls(std::string_view text)
 {
@@ -37,9 +35,9 @@ int ShouldRead(std::string_view trimmed, double defaultValue)
     if (!parsed)
         return 0;
     const double value = static_cast<double>(*parsed);
-    if (std::isnan(value) || value < 0 || value >= UnreadableFrom)
+    if (std::isnan(value) || value < 0 || value >= RefusedFrom)
         return 0;
-    return value < ReadableLimit ? 1 : -1;
+    return value <= MaxAmount ? 1 : -1;
 }
 
 // What one reading did to its field.

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The salary panel's three actions on arbitrary entry texts, with one
 // calculation state kept across them as the panel keeps it: every text shown
-// must have its shape, the explanation lines must agree with the results, and
-// a reverse calculation followed by the forward pass must show the amount typed.
+// must have its shape, the explanation lines must agree with the results and
+// be true in decimal arithmetic as shown, and a reverse calculation followed
+// by the forward pass must show the amount typed, to the cent.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "FakePanels.h"
 #include "FuzzInput.h"
+#include "LineArithmetic.h"
 #include "ReadChecks.h"
 #include "TextChecks.h"
 #include "USalaryCalc.h"
@@ -57,8 +60,9 @@ public:
         const TSalaryCalc before = panel_.calc;
         panel_.Actions().ReverseFromTax();
         Reversed(panel_.tax, panel_.taxMessage, before, [](double typed, double point, double safe) {
-            // No salary below tax / top rate + threshold + insurance pays this tax.
-            return typed / static_cast<long double>(TopStep.Rate) + point + safe;
+            // The tax on a taxable income x is at least the top rate of x less
+            // the top deduction, so x is at most (tax + top deduction) / top rate.
+            return (typed + static_cast<long double>(TopStep.Deduct)) / TopStep.Rate + point + safe;
         });
     }
 
@@ -69,11 +73,10 @@ public:
         panel_.Actions().ReverseFromAfterTax();
         Reversed(panel_.afterTax, panel_.afterTaxMessage, before,
                  [](double typed, double point, double safe) {
-                     // The tax on a taxable income x is at least the top rate of x less
-                     // the top deduction, so x is at least (after-tax above the
-                     // threshold - top deduction) / (1 - top rate).
-                     return (typed - point - static_cast<long double>(TopStep.Deduct)) / (1 - TopStep.Rate) +
-                            point + safe;
+                     // The tax on a taxable income x is at most the top rate of x, so
+                     // x is at most the after-tax amount above the threshold / (1 - top rate).
+                     const long double above = std::max(static_cast<long double>(typed) - point, 0.0L);
+                     return above / (1 - TopStep.Rate) + point + safe;
                  });
     }
 
@@ -101,11 +104,11 @@ private:
     }
 
     // After a reverse from `input`: either a reading failed, or the reverse
-    // gave up where no field holds the salary and changed nothing, or the
+    // gave up where no field takes the salary and changed nothing, or the
     // forward pass read the pre-tax text and shows the amount typed again.
-    template <class Lowest>
+    template <class Highest>
     void Reversed(const test::FakeField& input, const test::FakeLabel& message, const TSalaryCalc& before,
-                  Lowest lowestPreTax)
+                  Highest highestPreTax)
     {
         const std::string read = FirstWrite(input);
         const bool refusedAfterReading = message.text == InvalidAmountMessage && !read.empty();
@@ -117,13 +120,13 @@ private:
         const double typed = *ParseAmount(read);
         const TSalaryCalc& calc = panel_.calc;
         if (refusedAfterReading) {
-            const long double lowest = lowestPreTax(typed, calc.FPoint, calc.FSafe);
-            Require(lowest >= BeyondAField,
-                    "a reverse gives up only where the pre-tax field cannot hold the salary",
-                    FormatGeneral(lowest));
+            const long double highest = highestPreTax(typed, calc.FPoint, calc.FSafe);
+            Require(highest >= BeyondAField,
+                    "a reverse gives up only where the pre-tax field cannot take the salary",
+                    FormatGeneral(highest));
             Require(calc.FIncome == before.FIncome && calc.FTaxableIncome == before.FTaxableIncome &&
                         calc.FRate == before.FRate && calc.FDeduct == before.FDeduct,
-                    "a reverse that gives up changes nothing", FormatGeneral(lowest));
+                    "a reverse that gives up changes nothing", FormatGeneral(highest));
             return;
         }
         const std::string preTax = FirstWrite(panel_.income);
@@ -137,15 +140,10 @@ private:
     void CheckComesBack(const std::string& shown, double typed) const
     {
         const TSalaryCalc& calc = panel_.calc;
-        const double found = calc.FIncome;
         const std::string detail = "typed " + FormatGeneral(typed) + ", insurance " +
                                    FormatGeneral(calc.FSafe) + ", threshold " + panel_.point + ", pre-tax " +
                                    panel_.income.Text() + ", shown " + shown;
-        if (found < CentsHeldBelow)
-            Require(shown == TUtils::FormatAmount(typed), "a reverse comes back to the cent", detail);
-        else
-            Require(Near(ValueOf(shown), typed, found + calc.FSafe, 2),
-                    "a reverse comes back to the amount typed", detail);
+        Require(shown == TUtils::FormatAmount(typed), "a reverse comes back to the cent", detail);
     }
 
     void CheckShown() const
@@ -175,9 +173,10 @@ private:
             Require(Near(ValueOf(n[0]), income, scale, 0) && Near(ValueOf(n[1]), safe, scale, 0) &&
                         n[2] == panel_.point,
                     "line 1 shows the amounts read", lines[0]);
-            Require(Near(ValueOf(n[3]), income - safe - point, scale, 1) && ValueOf(n[3]) <= 0,
-                    "line 1 finds no taxable income", lines[0]);
-            Require(Near(ValueOf(t.AfterTax), income - safe, scale, 1),
+            RequireTrue(lines[0]);
+            Require(ValueOf(n[3]) <= 0, "line 1 finds no taxable income", lines[0]);
+            Require(test::ExactCents(t.AfterTax) ==
+                        *test::ExactCents(panel_.income.Text()) - *test::ExactCents(panel_.safe.Text()),
                     "with no tax the after-tax salary is what the insurance leaves", t.AfterTax);
             return;
         }
@@ -199,9 +198,15 @@ private:
         const long double taxable = ValueOf(t.TaxableIncome), tax = ValueOf(t.Tax);
         Require(taxable >= 0 && tax >= 0, "tax is due on a positive taxable income", all);
         Require(FitsTableRow(t.Rate, ValueOf(t.Deduct), taxable), "the bracket fits the income", all);
-        Require(Near(taxable, income - safe - point, scale, 1), "line 1 adds up", all);
-        Require(Near(tax, taxable * ValueOf(l2[1]) / 100 - ValueOf(l2[2]), scale, 2), "line 2 adds up", all);
-        Require(Near(ValueOf(t.AfterTax), income - safe - tax, scale, 2), "line 3 adds up", all);
+        for (const std::string& line : lines)
+            RequireTrue(line);
+    }
+
+    // True in decimal arithmetic as shown, rounded half up to the cent.
+    static void RequireTrue(const std::string& line)
+    {
+        const std::string error = test::LineError(line);
+        Require(error.empty(), "every line is true as shown", error);
     }
 
     test::FakeSalaryPanel panel_;

@@ -59,60 +59,33 @@ void TImage::SetPicture(const TPicture& picture)
 {
     FPicture = picture;
     FFirstPaint = true;
-    FLoadPieces = nullptr;
-    FPieces.clear();
-    FLoadDoublePieces = nullptr;
-    FDoublePieces.clear();
-    FDoublePiecesLoaded = false;
+    FPieces.reset();
+    FDoublePieces.reset();
     ApplyAutoSize();
     update();
 }
 
-const QImage& TImage::Picture() const
+const QImage& TImage::Picture()
 {
     return FPicture.Base();
-}
-
-const TPicture& TImage::Looks() const
-{
-    return FPicture;
 }
 
 void TImage::SetPicturePieces(std::function<std::vector<TPicturePiece>()> loadPieces,
                               std::function<std::vector<TPicturePiece>()> loadDouble)
 {
     FPicture = TPicture();
-    FLoadPieces = std::move(loadPieces);
-    FPieces.clear();
-    FLoadDoublePieces = std::move(loadDouble);
-    FDoublePieces.clear();
-    FDoublePiecesLoaded = false;
+    FPieces.emplace(std::move(loadPieces));
+    FDoublePieces.reset();
+    if (loadDouble)
+        FDoublePieces.emplace(std::move(loadDouble));
     update();
 }
 
-const std::vector<TPicturePiece>& TImage::PicturePieces() const
+const TImage::TPieces& TImage::PiecesForRatio(qreal ratio)
 {
-    if (FLoadPieces) {
-        FPieces = FLoadPieces();
-        FLoadPieces = nullptr;
-    }
-    return FPieces;
-}
-
-bool TImage::DoublePiecesLoaded() const
-{
-    return FDoublePiecesLoaded;
-}
-
-const std::vector<TPicturePiece>& TImage::PiecesForRatio(qreal ratio)
-{
-    if (ratio <= 1.0 || !FLoadDoublePieces)
-        return PicturePieces();
-    if (!FDoublePiecesLoaded) {
-        FDoublePieces = FLoadDoublePieces();
-        FDoublePiecesLoaded = true;
-    }
-    return FDoublePieces.empty() ? PicturePieces() : FDoublePieces;
+    if (ratio > 1.0 && FDoublePieces && !FDoublePieces->Get().empty())
+        return FDoublePieces->Get();
+    return FPieces->Get();
 }
 
 void TImage::SetAutoSize(bool on)
@@ -131,16 +104,6 @@ void TImage::SetCenter(bool on)
 {
     FCenter = on;
     update();
-}
-
-void TImage::SetHint(const QString& hint)
-{
-    setToolTip(hint);
-}
-
-void TImage::SetHandPointer(bool on)
-{
-    setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void TImage::ApplyAutoSize()
@@ -162,7 +125,7 @@ QRect TImage::PictureRect() const
 
 void TImage::paintEvent(QPaintEvent* event)
 {
-    const bool pieces = FLoadPieces != nullptr || !FPieces.empty();
+    const bool pieces = FPieces.has_value();
     if (!pieces && FPicture.IsNull())
         return;
     QPainter painter(this);

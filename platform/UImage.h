@@ -3,12 +3,14 @@
 // and reports the mouse. Every button of the program is one of these.
 #pragma once
 
+#include "ULazy.h"
 #include "UPicture.h"
 #include "UPicturePiece.h"
 
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace quorvane {
@@ -21,8 +23,7 @@ public:
     // A null picture is the empty picture. On a screen of device pixel ratio
     // above 1 the control draws the picture's dense look where it has one.
     void SetPicture(const TPicture& picture);
-    const QImage& Picture() const;  // the look at the layout's pixels
-    const TPicture& Looks() const;
+    const QImage& Picture();  // the look at the layout's pixels
     // A picture of which only the pieces that can be seen were decoded, drawn
     // unscaled from the control's top-left corner; the rest of the control
     // shows what lies beneath it. Replaces the whole picture, and is replaced
@@ -33,18 +34,12 @@ public:
     // a screen of ratio above 1.
     void SetPicturePieces(std::function<std::vector<TPicturePiece>()> loadPieces,
                           std::function<std::vector<TPicturePiece>()> loadDouble = {});
-    const std::vector<TPicturePiece>& PicturePieces() const;  // at the layout's pixels
-    bool DoublePiecesLoaded() const;
-    // Whether the pieces at the layout's pixels are decoded (tests of a start-up on a dense screen).
-    bool PiecesLoaded() const { return FLoadPieces == nullptr; }
 
     // The control takes its picture's size whenever a non-empty picture is set
     // (an empty picture leaves the size as it is).
     void SetAutoSize(bool on);
-    void SetStretch(bool on);           // scale the picture to the control
-    void SetCenter(bool on);            // centre an unscaled picture in the control
-    void SetHint(const QString& hint);  // standard tooltip
-    void SetHandPointer(bool on);       // hand pointer instead of the arrow
+    void SetStretch(bool on);  // scale the picture to the control
+    void SetCenter(bool on);   // centre an unscaled picture in the control
 
 signals:
     // A left press and a left release over the same control; emitted before the
@@ -64,17 +59,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    friend class test::TStartupProbe;
+    using TPieces = std::vector<TPicturePiece>;
+
     QRect PictureRect() const;
     void ApplyAutoSize();
 
-    const std::vector<TPicturePiece>& PiecesForRatio(qreal ratio);
+    const TPieces& PiecesForRatio(qreal ratio);
 
     TPicture FPicture;
-    mutable std::function<std::vector<TPicturePiece>()> FLoadPieces;  // until first asked for
-    mutable std::vector<TPicturePiece> FPieces;
-    std::function<std::vector<TPicturePiece>()> FLoadDoublePieces;
-    std::vector<TPicturePiece> FDoublePieces;
-    bool FDoublePiecesLoaded = false;
+    std::optional<TLazy<TPieces>> FPieces;  // at the layout's pixels, while pieces are shown
+    std::optional<TLazy<TPieces>> FDoublePieces;
     bool FAutoSize = false;
     bool FStretch = false;
     bool FCenter = false;

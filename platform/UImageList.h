@@ -1,43 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// An image list: a fixed number of images of one size, each with a mask that
-// decides which of its pixels are drawn.
+// An image list: a fixed number of images of one size, each drawn through its
+// own alpha channel.
 #pragma once
 
+#include "ULazy.h"
 #include "UPicture.h"
 
 #include <QImage>
 
 #include <functional>
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace quorvane {
 
 class TImageList {
 public:
-    // The images are cut from `grid`, four to a row: image i is the cell in
-    // column i % 4 and row i / 4, each cell width x height pixels. `mask` has the
-    // same layout; a black (dark) mask pixel lets the image's pixel through, a
-    // white (light) one keeps it out, as in Windows image lists. The grid's own
-    // alpha channel is ignored. Cells reaching past the grid read as black and
-    // past the mask as kept out.
-    TImageList(int width, int height, int count, QImage grid, QImage mask);
-    // The same with the grid and mask (in that order) made by `load` the first
-    // time an image is drawn: looks that show only under the pointer cost
-    // nothing until the pointer comes.
-    TImageList(int width, int height, int count, std::function<std::pair<QImage, QImage>()> load);
+    // The images are cut from `strip`, side by side: image i is the cell at
+    // x = i * width, width x height pixels. The strip's alpha decides which
+    // pixels are drawn; a cell reaching past the strip is transparent there.
+    TImageList(int width, int height, int count, QImage strip);
+    // The same with the strip made by `load` the first time an image is
+    // drawn: looks that show only under the pointer cost nothing until the
+    // pointer comes. Copies share the images.
+    TImageList(int width, int height, int count, std::function<QImage()> load);
 
     int Width() const;
     int Height() const;
     int Count() const;
 
-    // Draws image `index` with its top-left corner at (0, 0) of `bitmap`, only
-    // the pixels its mask lets through; the others keep what the bitmap had.
-    // A bitmap that is not 32-bit is converted to ARGB32_Premultiplied first.
-    // An index outside 0 .. Count()-1 draws nothing and returns false.
+    // Draws image `index` with its top-left corner at (0, 0) of `bitmap`
+    // through the image's alpha: a transparent pixel leaves what the bitmap
+    // had. A bitmap that is not 32-bit is converted to ARGB32_Premultiplied
+    // first. An index outside 0 .. Count()-1 draws nothing and returns false.
     //   Draw(bitmap, 1) -> true;  Draw(bitmap, Count()) -> false
-    bool Draw(QImage& bitmap, int index) const;
+    bool Draw(QImage& bitmap, int index);
 
     // The same images drawn at twice the pixels (cells 2w x 2h), for dense
     // screens; a list given its pictures later reads them only when a look of
@@ -47,15 +44,13 @@ public:
     // Image `index` alone on a transparent bitmap of the list's image size,
     // with its dense look where the list has one (made only when drawn on a
     // dense screen). Null outside 0 .. Count()-1.
-    TPicture Look(int index) const;
+    TPicture Look(int index);
 
 private:
-    struct TCells;
-    QImage Bitmap(int index) const;
-    const QImage& Image(int index) const;
+    QImage Bitmap(int index);
 
-    std::shared_ptr<const TImageList> FDouble;
-    std::shared_ptr<TCells> FCells;  // shared by copies: cut once for all
+    std::shared_ptr<TImageList> FDouble;
+    TLazy<std::vector<QImage>> FImages;  // ARGB32_Premultiplied; shared by copies: cut once for all
     int FWidth;
     int FHeight;
     int FCount;

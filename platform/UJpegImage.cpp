@@ -190,10 +190,6 @@ std::optional<QImage> DecodeJpeg(const QByteArray& jpeg)
     return image;
 }
 
-}  // namespace quorvane
-
-namespace quorvane {
-
 std::optional<QSize> JpegSize(const QByteArray& jpeg)
 {
     if (jpeg.isEmpty())

@@ -4,76 +4,59 @@
 #include <utility>
 
 namespace quorvane {
+namespace {
 
-TPicture::TPicture(QImage base) : FBase(std::move(base)), FSize(FBase.size()) {}
+std::optional<TLazy<QImage>> DenseLook(std::function<QImage()> load)
+{
+    if (!load)
+        return std::nullopt;
+    return TLazy<QImage>(std::function<QImage()>([load = std::move(load)] {
+        QImage dense = load();
+        dense.setDevicePixelRatio(2.0);
+        return dense;
+    }));
+}
+
+}  // namespace
+
+TPicture::TPicture(QImage base) : FSize(base.size()), FBase(std::move(base)) {}
 
 TPicture::TPicture(QImage base, std::function<QImage()> loadDouble)
-    : FBase(std::move(base)), FSize(FBase.size())
-{
-    if (loadDouble)
-        FDouble = std::make_shared<TDouble>(TDouble{std::move(loadDouble), QImage(), false, false, QImage()});
-}
+    : FSize(base.size()), FBase(std::move(base)), FDouble(DenseLook(std::move(loadDouble)))
+{}
 
 TPicture::TPicture(QSize size, std::function<QImage()> loadBase, std::function<QImage()> loadDouble)
-    : FSize(size),
-      FLazyBase(std::make_shared<TLazyBase>(TLazyBase{std::move(loadBase), QImage(), false, false}))
+    : FSize(size), FBase(std::move(loadBase)), FDouble(DenseLook(std::move(loadDouble)))
+{}
+
+const QImage& TPicture::Base()
 {
-    if (loadDouble)
-        FDouble = std::make_shared<TDouble>(TDouble{std::move(loadDouble), QImage(), false, false, QImage()});
+    return FBase.Get();
 }
 
-const QImage& TPicture::Base() const
+void TPicture::Forget()
 {
-    if (FLazyBase == nullptr)
-        return FBase;
-    if (!FLazyBase->Loaded) {
-        FLazyBase->Image = FLazyBase->Load();
-        FLazyBase->Loaded = true;
-        FLazyBase->Made = true;
-    }
-    return FLazyBase->Image;
+    FBase.Forget();
+    if (FDouble)
+        FDouble->Forget();
 }
 
-const QImage& TPicture::Dense() const
+QImage TPicture::ForRatio(qreal ratio)
 {
-    if (!FDouble->Loaded) {
-        FDouble->Image = FDouble->Load();
-        FDouble->Image.setDevicePixelRatio(2.0);
-        FDouble->Loaded = true;
-        FDouble->Made = true;
-    }
-    return FDouble->Image;
-}
-
-void TPicture::Forget() const
-{
-    if (FLazyBase != nullptr && FLazyBase->Loaded) {
-        FLazyBase->Image = QImage();
-        FLazyBase->Loaded = false;
-    }
-    if (FDouble != nullptr && FDouble->Loaded) {
-        FDouble->Image = QImage();
-        FDouble->Loaded = false;
-    }
-}
-
-QImage TPicture::ForRatio(qreal ratio) const
-{
-    if (ratio <= 1.0 || FDouble == nullptr)
+    if (ratio <= 1.0 || !FDouble)
         return Base();
-    const QImage& dense = Dense();
+    const QImage& dense = FDouble->Get();
     if (dense.isNull())
         return Base();  // a dense look that failed to load: the base, drawn scaled
     if (ratio >= 2.0)
         return dense;
-    QImage& fitted = FDouble->Fitted;
-    if (fitted.isNull() || !qFuzzyCompare(fitted.devicePixelRatio(), ratio)) {
+    if (FFitted.isNull() || !qFuzzyCompare(FFitted.devicePixelRatio(), ratio)) {
         // Smooth scaling averages whole areas when it shrinks.
         const QSize size(qRound(FSize.width() * ratio), qRound(FSize.height() * ratio));
-        fitted = dense.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        fitted.setDevicePixelRatio(ratio);
+        FFitted = dense.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        FFitted.setDevicePixelRatio(ratio);
     }
-    return fitted;
+    return FFitted;
 }
 
 }  // namespace quorvane

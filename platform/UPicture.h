@@ -4,13 +4,15 @@
 // as many. The dense look is made only when a screen first asks for it, so a
 // program on an ordinary screen never decodes it; a picture that knows its
 // size beforehand may leave its base look to be made when first asked for
-// too, so that a dense screen never decodes that one.
+// too, so that a dense screen never decodes that one. Copies share the looks.
 #pragma once
+
+#include "ULazy.h"
 
 #include <QImage>
 
 #include <functional>
-#include <memory>
+#include <optional>
 
 namespace quorvane {
 
@@ -26,19 +28,9 @@ public:
     // on the first Base or ForRatio at or below 1 (and again after a Forget).
     TPicture(QSize size, std::function<QImage()> loadBase, std::function<QImage()> loadDouble);
 
-    const QImage& Base() const;
+    const QImage& Base();
     QSize Size() const { return FSize; }
     bool IsNull() const { return FSize.isEmpty(); }
-    // Whether the base look has ever been made (tests of a start-up on a dense screen).
-    bool BaseLoaded() const { return FLazyBase == nullptr || FLazyBase->Made; }
-    bool HasDouble() const { return FDouble != nullptr; }
-    // Whether the dense look has ever been made (tests of a plain start-up).
-    bool DoubleLoaded() const { return FDouble != nullptr && FDouble->Made; }
-    // Whether pixels of a look that Forget drops are held now.
-    bool HoldsPixels() const
-    {
-        return (FLazyBase != nullptr && FLazyBase->Loaded) || (FDouble != nullptr && FDouble->Loaded);
-    }
 
     // The look to draw where one layout pixel covers `ratio` device pixels:
     // the base up to 1, else the dense look (device pixel ratio 2) where there
@@ -48,32 +40,20 @@ public:
     //   ForRatio(1)   -> Base()
     //   ForRatio(2)   -> the 2w x 2h look, devicePixelRatio() == 2
     //   ForRatio(1.5) -> a 1.5w x 1.5h look, devicePixelRatio() == 1.5
-    QImage ForRatio(qreal ratio) const;
+    QImage ForRatio(qreal ratio);
 
     // Drops the pixels of the looks that are made again when next asked for:
     // a lazily made base look and the dense look (not a fitted one). For a
-    // large picture that is drawn once and seldom again. Copies share this.
-    void Forget() const;
+    // large picture that is drawn once and seldom again.
+    void Forget();
 
 private:
-    struct TLazyBase {
-        std::function<QImage()> Load;
-        QImage Image;
-        bool Loaded = false;  // Image holds the look
-        bool Made = false;    // the look has been made at least once
-    };
-    struct TDouble {
-        std::function<QImage()> Load;
-        QImage Image;
-        bool Loaded = false;
-        bool Made = false;
-        QImage Fitted;  // Image averaged down to the last fractional ratio asked for
-    };
-    const QImage& Dense() const;
-    QImage FBase;
+    friend class test::TStartupProbe;
+
     QSize FSize;
-    std::shared_ptr<TLazyBase> FLazyBase;  // shared by copies, as FDouble
-    std::shared_ptr<TDouble> FDouble;      // shared by copies: made once for all
+    TLazy<QImage> FBase{QImage()};
+    std::optional<TLazy<QImage>> FDouble;
+    QImage FFitted;  // the dense look averaged down to the last fractional ratio asked for
 };
 
 }  // namespace quorvane

@@ -2,8 +2,8 @@
 #include "USkin.h"
 
 #include "UBackground.h"
-#include "UBmpImage.h"
 #include "UJpegImage.h"
+#include "USkinFiles.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -16,8 +16,6 @@
 
 namespace quorvane {
 namespace {
-
-constexpr int GridColumns = 4;
 
 [[noreturn]] void StopOnBrokenPicture(const QString& name, const char* reason)
 {
@@ -49,16 +47,13 @@ bool IsJpeg(const QString& name)
 }
 
 // Each format goes to its own reader, so no reader is guessed and Qt's image
-// plug-ins are never looked up: JPEG through libjpeg, the bitmaps of the image
-// lists through our own reader, and PNG (the icon) through Qt's built-in one.
+// plug-ins are never looked up: JPEG through libjpeg, PNG (the icon and the
+// image lists) through Qt's built-in reader.
 std::optional<QImage> Decode(const QString& name, const QByteArray& data)
 {
     if (IsJpeg(name))
         return DecodeJpeg(data);
-    const QString suffix = QFileInfo(name).suffix().toLower();
-    if (suffix == QLatin1String("bmp"))
-        return DecodeBmp(data);
-    if (suffix != QLatin1String("png"))
+    if (QFileInfo(name).suffix().toLower() != QLatin1String("png"))
         return std::nullopt;
     // Told the format, a reader that may still detect formats first offers the
     // file to every image plug-in, loading each of them; one that may not goes
@@ -71,13 +66,6 @@ std::optional<QImage> Decode(const QString& name, const QByteArray& data)
     if (image.isNull())
         return std::nullopt;
     return image;
-}
-
-// "close.jpg" -> "close@2x.jpg", Qt's naming of a picture for dense screens.
-QString DoubleName(const QString& name)
-{
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    return name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
 }
 
 // The skin folder's listing. Asking for one resource (QFile::exists, QResource)
@@ -121,19 +109,13 @@ std::function<TDecoded()> DecodeAhead(std::function<TDecoded()> decode)
     };
 }
 
-// The grid and mask of an image list, checked to hold `count` cells.
-std::pair<QImage, QImage> ImageListPictures(const QString& gridName, const QString& maskName, QSize cell,
-                                            int count)
+// The strip of an image list, checked to hold `count` images of `cell`.
+QImage ImageListStrip(const QString& name, QSize cell, int count)
 {
-    QImage grid = SkinPicture(gridName);
-    QImage mask = SkinPicture(maskName);
-    const int rows = (count + GridColumns - 1) / GridColumns;
-    const QSize needed(GridColumns * cell.width(), rows * cell.height());
-    if (grid.width() < needed.width() || grid.height() < needed.height())
-        StopOnBrokenPicture(gridName, "it is too small for its image list");
-    if (mask.width() < needed.width() || mask.height() < needed.height())
-        StopOnBrokenPicture(maskName, "it is too small for its image list");
-    return {std::move(grid), std::move(mask)};
+    QImage strip = SkinPicture(name);
+    if (strip.width() < count * cell.width() || strip.height() < cell.height())
+        StopOnBrokenPicture(name, "it is too small for its image list");
+    return strip;
 }
 
 }  // namespace
@@ -198,18 +180,19 @@ TPicture SkinPictureLooks(const QString& name)
     return TPicture(*size, decode, DecodeAhead(decodeDouble));
 }
 
-TImageList SkinImageList(const QString& gridName, const QString& maskName, int width, int height, int count)
+TImageList SkinImageList(const TSkinList& looks)
 {
     // The looks of a list show only under the pointer or a pressed button:
     // decoded when first drawn, not at start-up.
-    const auto pictures = [=](const QString& grid, const QString& mask, int scale) {
-        return TImageList(scale * width, scale * height, count, [=] {
-            return ImageListPictures(grid, mask, QSize(scale * width, scale * height), count);
-        });
+    const auto strip = [looks](const QString& name, int scale) {
+        const QSize cell(scale * looks.Width, scale * looks.Height);
+        return TImageList(cell.width(), cell.height(), looks.Count,
+                          [=] { return ImageListStrip(name, cell, looks.Count); });
     };
-    TImageList list = pictures(gridName, maskName, 1);
-    if (HasDouble(gridName) && HasDouble(maskName))
-        list.SetDoubleList(pictures(DoubleName(gridName), DoubleName(maskName), 2));
+    const QString name = QString::fromLatin1(looks.File);
+    TImageList list = strip(name, 1);
+    if (HasDouble(name))
+        list.SetDoubleList(strip(DoubleName(name), 2));
     return list;
 }
 

@@ -5,6 +5,7 @@
 #include "UImageList.h"
 #include "UPicture.h"
 #include "UPicturePiece.h"
+#include "USkinFiles.h"
 
 #include <QImage>
 #include <QRegion>
@@ -14,8 +15,8 @@
 
 namespace quorvane {
 
-// Decodes the embedded picture ":/skin/" + name: *.jpg with libjpeg, *.bmp with
-// DecodeBmp and *.png with Qt's built-in reader. The pictures are part of the program, so a
+// Decodes the embedded picture ":/skin/" + name: *.jpg with libjpeg and *.png
+// with Qt's built-in reader. The pictures are part of the program, so a
 // missing or undecodable one is a broken build: the program stops (qFatal) with a
 // message that names the picture, rather than showing a blank window.
 //   SkinPicture("close.jpg") -> a 30 x 30 RGB888 image
@@ -51,13 +52,12 @@ std::function<std::vector<TPicturePiece>()> SkinBasePieces(const QString& name, 
 // one. Empty where the skin has no such picture.
 std::function<std::vector<TPicturePiece>()> SkinDoublePieces(const QString& name, const QRegion& shown);
 
-// An image list of `count` images of width x height cut from the embedded grid
-// picture and its mask (see TImageList for the layout and the mask's polarity),
+// The image list `looks` cut from its embedded strip (see TImageList),
 // decoded the first time one of its images is drawn. Stops the program then,
-// like SkinPicture, when either picture is missing, cannot be decoded, or is
-// too small to hold `count` cells. Where the skin has the grid
-// and mask at 2x, the list draws its looks from them on dense screens.
-//   SkinImageList("imglist_top.bmp", "imglist_top_mask.bmp", 30, 30, 4)
-TImageList SkinImageList(const QString& gridName, const QString& maskName, int width, int height, int count);
+// like SkinPicture, when the strip is missing, cannot be decoded, or is too
+// small to hold its images. Where the skin has the strip at 2x, the list
+// draws its looks from it on dense screens.
+//   SkinImageList(TopButtonList) -> 4 images of 30 x 30 from imglist_top.png
+TImageList SkinImageList(const TSkinList& looks);
 
 }  // namespace quorvane

@@ -28,8 +28,8 @@ QPalette MakeSkinPalette()
         palette.setColor(group, QPalette::HighlightedText, HighlightText);
         palette.setColor(group, QPalette::ToolTipBase, InfoBk);
         palette.setColor(group, QPalette::ToolTipText, InfoText);
-        palette.setColor(group, QPalette::Link, QColor(0x00, 0x00, 0xFF));
-        palette.setColor(group, QPalette::LinkVisited, QColor(0x80, 0x00, 0x80));
+        palette.setColor(group, QPalette::Link, Link);
+        palette.setColor(group, QPalette::LinkVisited, LinkVisited);
     }
     // Greyed text stays readable on the face, as the classic desktop drew it.
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})

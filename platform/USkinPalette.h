@@ -27,7 +27,21 @@ inline const QColor DkShadow3D(0x40, 0x40, 0x40);     // cl3DDkShadow
 inline const QColor GrayText(0x80, 0x80, 0x80);       // clGrayText
 inline const QColor InfoBk(0xFF, 0xFF, 0xE1);         // clInfoBk: hints
 inline const QColor InfoText(0x00, 0x00, 0x00);       // clInfoText
+inline const QColor Link(0x00, 0x00, 0xFF);
+inline const QColor LinkVisited(0x80, 0x00, 0x80);
 }  // namespace classic
+
+// The fixed colours the layouts name, whatever the palette.
+namespace layout {
+inline const QColor White(0xFF, 0xFF, 0xFF);   // clWhite
+inline const QColor Red(0xFF, 0x00, 0x00);     // clRed
+inline const QColor Blue(0x00, 0x00, 0xFF);    // clBlue
+inline const QColor Maroon(0x80, 0x00, 0x00);  // clMaroon
+}  // namespace layout
+
+// The white of the calculator panels and of the host panel they fill, which
+// the body picture around them meets.
+inline const QColor PanelWhite = layout::White;
 
 // Every role of every colour group set from the classic colours, so nothing
 // of the desktop's palette shows through a widget that carries it:

@@ -3,7 +3,8 @@
 # Runs the round-trip sweeps of the tax core (tests/calc/SweepTest.cpp) over
 # their full ranges: every cent within 1000 yuan of each bracket bound and a
 # spread up to 10^7 yuan, for every threshold, insurance and separator of the
-# quick test. Builds the core and its tests alone (no Qt) with the compiler of
+# quick test, and 2 000 000 random salaries and bonuses up to 10^12 yuan; every
+# explanation line shown on the way must be true in decimal arithmetic as shown. Builds the core and its tests alone (no Qt) with the compiler of
 # the default build, then runs the sweep in parallel shards and prints how much
 # each sweep checked, the mismatches and the time taken.
 #   scripts/sweep.sh [build directory, default build-sweep]   (SWEEP_JOBS=2 shards)

@@ -3,6 +3,7 @@
 
 #include "SkinCanvas.h"
 #include "SkinColours.h"
+#include "USkinPalette.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -173,7 +174,7 @@ QImage DrawTitleBand(int scale)
 QImage DrawBody(int scale)
 {
     QImage body = NewCanvas(WindowWidth, BodyHeight, scale, QImage::Format_RGB32);
-    body.fill(Qt::white);
+    body.fill(PanelWhite);  // the panels drawn over it meet it unseen
     PaintOutline(body, false, false);
     // The rows below the shown part are the bar itself, outline and all.
     QPainter(&body).drawImage(0, BodyShownHeight, DrawBottomBar(scale));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Appending little-endian integers to a byte array: the layout of every field of
-// the Windows bitmap and icon headers.
+// the Windows icon headers.
 #pragma once
 
 #include <QByteArray>

@@ -5,6 +5,8 @@
 // the detail of a high-density screen.
 #pragma once
 
+#include "USkinFiles.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -36,10 +38,7 @@ inline int ScaleOf(const QImage& picture)
 // "title.jpg" at scale 2 is "title@2x.jpg".
 inline QString ScaledName(const QString& name, int scale)
 {
-    if (scale == 1)
-        return name;
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    return name.left(dot) + QStringLiteral("@%1x").arg(scale) + name.mid(dot);
+    return scale == 1 ? name : DoubleName(name);
 }
 
 }  // namespace quorvane

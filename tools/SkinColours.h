@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Colours that more than one picture shares, or that the windows' layout relies
 // on (the outline must meet across the pictures, the hover looks must match the
-// list images). Colours private to one drawing stay in that drawing's file.
+// list images). Colours private to one drawing stay in that drawing's file; the
+// panels' white, which the body picture meets, is the windows' (USkinPalette.h).
 #pragma once
 
 #include <QColor>

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SkinWriter.h"
 
-#include "BmpWriter.h"
 #include "IcoWriter.h"
-#include "ImageGrid.h"
 #include "SkinCanvas.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QPainter>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +23,21 @@ void Check(bool written, const QString& name)
     }
 }
 
+// The images side by side, in the layout's pixels at their scale; each
+// keeps its own alpha.
+QImage ComposeStrip(const std::vector<QImage>& images)
+{
+    const QSize cell = LayoutSize(images.front());
+    const int scale = ScaleOf(images.front());
+    QImage strip = NewCanvas(cell.width() * int(images.size()), cell.height(), scale, QImage::Format_ARGB32);
+    strip.fill(Qt::transparent);
+    QPainter painter(&strip);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (std::size_t i = 0; i < images.size(); ++i)
+        painter.drawImage(int(i) * cell.width(), 0, images[i]);
+    return strip;
+}
+
 }  // namespace
 
 void TSkinWriter::Jpeg(const QString& name, const QImage& picture, const TJpegSettings& settings)
@@ -31,14 +45,14 @@ void TSkinWriter::Jpeg(const QString& name, const QImage& picture, const TJpegSe
     Check(WriteJpeg(picture, Path(name), settings), name);
 }
 
-void TSkinWriter::ImageList(const QString& name, const std::vector<QImage>& images)
+void TSkinWriter::ImageList(const TSkinList& looks, const std::vector<QImage>& images)
 {
-    const QImage grid = ComposeGrid(images);
-    const int scale = ScaleOf(images.front());
-    const QString gridName = ScaledName(name + QStringLiteral(".bmp"), scale);
-    const QString maskName = ScaledName(name + QStringLiteral("_mask.bmp"), scale);
-    Check(WriteBmp32(grid, Path(gridName)), gridName);
-    Check(WriteBmp1(OpaqueMask(grid.size()), Path(maskName)), maskName);
+    const QString name = ScaledName(QLatin1String(looks.File), ScaleOf(images.front()));
+    if (int(images.size()) != looks.Count || LayoutSize(images.front()) != QSize(looks.Width, looks.Height)) {
+        std::fprintf(stderr, "make_skin: the images of %s are not its looks\n", qPrintable(name));
+        std::exit(EXIT_FAILURE);
+    }
+    Png(name, ComposeStrip(images));
 }
 
 QByteArray TSkinWriter::Png(const QString& name, const QImage& picture)

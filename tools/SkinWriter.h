@@ -4,6 +4,7 @@
 #pragma once
 
 #include "JpegWriter.h"
+#include "USkinFiles.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -19,9 +20,9 @@ public:
     explicit TSkinWriter(const QDir& folder) : FFolder(folder) {}
 
     void Jpeg(const QString& name, const QImage& picture, const TJpegSettings& settings = {});
-    // `<name>.bmp` with the images in a grid and `<name>_mask.bmp`, fully opaque;
-    // `<name>@2x.bmp` and `<name>_mask@2x.bmp` for images of scale 2.
-    void ImageList(const QString& name, const std::vector<QImage>& images);
+    // The PNG strip of the list `looks`, its images side by side in the
+    // order given, with their alpha; named for the images' scale.
+    void ImageList(const TSkinList& looks, const std::vector<QImage>& images);
     // Returns the file's bytes, for the icon file that embeds the largest image.
     QByteArray Png(const QString& name, const QImage& picture);
     void Ico(const QString& name, const std::vector<QImage>& images, const QByteArray& png256);

@@ -38,25 +38,31 @@ void WriteMainWindow(TSkinWriter& out, int scale)
     out.Jpeg(name("bonus.jpg"), DrawBonusButton(scale));
 
     // The layout's own pictures of the small buttons are the list's normal looks.
-    const std::vector<QImage> top{DrawCloseButton(false, scale), DrawCloseButton(true, scale),
-                                  DrawMiniButton(false, scale), DrawMiniButton(true, scale)};
-    out.Jpeg(name("close.jpg"), top[0]);
-    out.Jpeg(name("mini.jpg"), top[2]);
-    out.ImageList(QStringLiteral("imglist_top"), top);
+    std::vector<QImage> top(TopButtonList.Count);
+    top[CloseNormalLook] = DrawCloseButton(false, scale);
+    top[CloseHoverLook] = DrawCloseButton(true, scale);
+    top[MiniNormalLook] = DrawMiniButton(false, scale);
+    top[MiniHoverLook] = DrawMiniButton(true, scale);
+    out.Jpeg(name("close.jpg"), top[CloseNormalLook]);
+    out.Jpeg(name("mini.jpg"), top[MiniNormalLook]);
+    out.ImageList(TopButtonList, top);
 }
 
 void WritePanels(TSkinWriter& out, int scale)
 {
     const auto name = [scale](const char* file) { return ScaledName(QLatin1String(file), scale); };
-    std::vector<QImage> buttons;
-    for (const QString& caption : {QStringLiteral("计算"), QStringLiteral("重置"), QStringLiteral("反算")}) {
-        buttons.push_back(DrawPanelButton(caption, false, scale));
-        buttons.push_back(DrawPanelButton(caption, true, scale));
-    }
-    out.Jpeg(name("calc.jpg"), buttons[0]);
-    out.Jpeg(name("reset.jpg"), buttons[2]);
-    out.Jpeg(name("reverse.jpg"), buttons[4]);
-    out.ImageList(QStringLiteral("imglist_btn"), buttons);
+    std::vector<QImage> buttons(PanelButtonList.Count);
+    const auto draw = [&](int resting, int pressed, const QString& caption) {
+        buttons[resting] = DrawPanelButton(caption, false, scale);
+        buttons[pressed] = DrawPanelButton(caption, true, scale);
+    };
+    draw(CalcRestingLook, CalcPressedLook, QStringLiteral("计算"));
+    draw(ResetRestingLook, ResetPressedLook, QStringLiteral("重置"));
+    draw(ReverseRestingLook, ReversePressedLook, QStringLiteral("反算"));
+    out.Jpeg(name("calc.jpg"), buttons[CalcRestingLook]);
+    out.Jpeg(name("reset.jpg"), buttons[ResetRestingLook]);
+    out.Jpeg(name("reverse.jpg"), buttons[ReverseRestingLook]);
+    out.ImageList(PanelButtonList, buttons);
 
     // Thin black rules on white are what JPEG blurs first: a finer quantiser keeps them black.
     out.Jpeg(name("taxtable.jpg"), DrawTaxTable(scale), TJpegSettings{98, true});

@@ -65,6 +65,11 @@ TCurveData TBonusCurveModel::Data() const
     return data;
 }
 
+QString TBonusCurveModel::AxisText(double yuan, double step, double top) const
+{
+    return QString::fromStdString(TBonusCurve::AxisText(yuan, step, top));
+}
+
 QString TBonusCurveModel::PointerText(double bonus) const
 {
     const TCents cents = std::llround(std::clamp(bonus, 0.0, LargestBonus) * 100);

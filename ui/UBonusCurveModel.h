@@ -17,6 +17,8 @@ public:
     TCurveData Data() const override;
     //   PointerText(18500) -> "奖金 18500.00 元，税后 16755.00 元（无效区间）"
     QString PointerText(double bonus) const override;
+    //   AxisText(140000, 20000, 150000) -> "14万"
+    QString AxisText(double yuan, double step, double top) const override;
 
 private:
     std::optional<TCents> FBonus;

@@ -6,8 +6,10 @@
 #include "UPlanCommand.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <iterator>
+#include <sstream>
 #include <string_view>
 
 namespace quorvane {
@@ -54,6 +56,59 @@ int UsageError(std::ostream& err, const std::string& what)
     return UsageErrorStatus;
 }
 
+std::string Quoted(std::string_view argument)
+{
+    return "'" + EscapedArgument(argument) + "'";
+}
+
+// Flushed at once: a full disk or a closed standard output only shows then.
+int Answer(std::ostream& out, std::ostream& err, const std::string& text)
+{
+    errno = 0;
+    out << text;
+    out.flush();
+    if (out)
+        return 0;
+    const int error = errno;
+    err << "quorvane: cannot write to standard output";
+    if (error != 0)
+        err << ": " << std::strerror(error);
+    err << "\n";
+    return WriteErrorStatus;
+}
+
+// The length of the UTF-8 sequence at the start of `text` that encodes one
+// character from U+00A0 up (no C1 control), or 0.
+std::size_t PrintableSequence(std::string_view text)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    char32_t code = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (text.size() < length)
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (byte(i) & 0x3F);
+    }
+    const char32_t smallest[] = {0, 0, 0xA0, 0x800, 0x10000};
+    const bool valid = code >= smallest[length] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+    return valid ? length : 0;
+}
+
 std::string PaddedKey(const char* key)
 {
     std::string text = key;
@@ -81,8 +136,16 @@ std::string HelpText()
         "  Tab, Shift+Tab  move between the entry fields\n"
         "  Enter           calculate (in the salary, insurance or bonus field)\n"
         "  Ctrl+C          copy the selected text of a field or result\n";
-    for (const TKeyAction& row : KeyTable())
-        text += "  " + PaddedKey(row.Key) + " " + row.Help + "\n";
+    // Two controls of one window may share a key (both links open the web
+    // site on F1): the key is listed once, with the first one's words.
+    const std::vector<TKeyAction>& keys = KeyTable();
+    for (auto row = keys.begin(); row != keys.end(); ++row) {
+        const bool listed = std::any_of(keys.begin(), row, [&](const TKeyAction& earlier) {
+            return std::strcmp(earlier.Window, row->Window) == 0 && std::strcmp(earlier.Key, row->Key) == 0;
+        });
+        if (!listed)
+            text += "  " + PaddedKey(row->Key) + " " + row->Help + "\n";
+    }
     text += "\nWeb site: ";
     text += HomePageUrl;
     text += "\n";
@@ -98,28 +161,57 @@ std::string VersionMessage()
            "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
+std::string EscapedArgument(std::string_view argument)
+{
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string text;
+    while (!argument.empty()) {
+        const auto c = static_cast<unsigned char>(argument.front());
+        std::size_t taken = 1;
+        if (c == '\\') {
+            text += "\\\\";
+        } else if (c >= 0x20 && c < 0x7F) {
+            text += static_cast<char>(c);
+        } else if (c >= 0x80 && (taken = PrintableSequence(argument)) > 0) {
+            text += argument.substr(0, taken);
+        } else {
+            taken = 1;
+            text += "\\x";
+            text += Hex[c >> 4];
+            text += Hex[c & 0x0F];
+        }
+        argument.remove_prefix(taken);
+    }
+    return text;
+}
+
 std::optional<int> AnswerCommandLine(int argc, const char* const argv[], std::ostream& out, std::ostream& err)
 {
-    if (argc > 1 && std::string_view(argv[1]) == "plan")
-        return RunPlanCommand(std::vector<std::string>(argv + 2, argv + argc), out, err);
+    if (argc > 1 && std::string_view(argv[1]) == "plan") {
+        // Written whole once computed, so that a failed write is told as for --help.
+        std::ostringstream answer;
+        const int status = RunPlanCommand(std::vector<std::string>(argv + 2, argv + argc), answer, err);
+        return status == 0 ? Answer(out, err, answer.str()) : status;
+    }
+    bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "-h" || argument == "--help") {
-            out << HelpText();
-            return 0;
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+            continue;
         }
-        if (argument == "--version") {
-            out << VersionMessage();
-            return 0;
-        }
-        if (argument.size() < 2 || argument[0] != '-')
-            return UsageError(err, "unexpected argument '" + std::string(argument) + "'");
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-')
+            return UsageError(err, "unexpected argument " + Quoted(argument));
+        if (argument == "-h" || argument == "--help")
+            return Answer(out, err, HelpText());
+        if (argument == "--version")
+            return Answer(out, err, VersionMessage());
         bool hasValue = false;
         const TQtOption* option = FindQtOption(OptionName(argument, hasValue));
         if (option == nullptr || (hasValue && !option->TakesValue))
-            return UsageError(err, "unknown option '" + std::string(argument) + "'");
+            return UsageError(err, "unknown option " + Quoted(argument));
         if (option->TakesValue && !hasValue && ++i == argc)
-            return UsageError(err, "option '" + std::string(argument) + "' needs a value");
+            return UsageError(err, "option " + Quoted(argument) + " needs a value");
     }
     return std::nullopt;
 }

@@ -40,6 +40,15 @@ public:
     virtual TCurveData Data() const = 0;
     // What the pointer over `bonus` (yuan, any double) reads out.
     virtual QString PointerText(double bonus) const = 0;
+    // The label of an axis tick at `yuan`, the ticks `step` apart on an axis
+    // that reaches `top`; a model may write large amounts in 万 or 亿. Whole
+    // yuan, without a decimal separator, unless it does.
+    virtual QString AxisText(double yuan, double step, double top) const
+    {
+        Q_UNUSED(step);
+        Q_UNUSED(top);
+        return QString::number(yuan, 'f', 0);
+    }
 };
 
 // The window the plug-in makes. It draws the model's data when first shown

@@ -45,10 +45,9 @@ QFont FontD()
     return LayoutFont(QStringLiteral("宋体"), 16, false);
 }  // LblHome
 
-const QColor TitleColour(0xFF, 0xFF, 0xFF);
-const QColor CopyColour(0xFF, 0xFF, 0xFF);
-const QColor HomeColour(0xFF, 0x00, 0x00);
-const QColor PanelColour(0xFF, 0xFF, 0xFF);
+const QColor TitleColour = layout::White;
+const QColor CopyColour = layout::White;
+const QColor HomeColour = layout::Red;
 
 QString TitleText()
 {
@@ -63,12 +62,6 @@ QString HomeText()
 {
     return QStringLiteral("Quorvane  ") + QString::fromUtf8(HomePageText) + QStringLiteral("  官方网站");
 }
-
-// The looks in ImgListTop.
-constexpr int CloseNormalLook = 0;
-constexpr int CloseHoverLook = 1;
-constexpr int MiniNormalLook = 2;
-constexpr int MiniHoverLook = 3;
 // -------------------------------------------------------------------------------
 
 template <class TControl>
@@ -164,9 +157,7 @@ QIcon ApplicationIcon()
 }
 
 TFrmMain::TFrmMain(TDesktop& desktop, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      ImgListTop(SkinImageList(QStringLiteral("imglist_top.bmp"), QStringLiteral("imglist_top_mask.bmp"), 30,
-                               30, 4)),
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ImgListTop(SkinImageList(TopButtonList)),
       FDesktop(desktop)
 {
     setObjectName(QStringLiteral("FrmMain"));
@@ -224,7 +215,7 @@ void TFrmMain::ApplyLook()
     SetTextColour(LblHome, HomeColour);
     LblHome->setText(HomeText());
 
-    SetFillColour(Panel1, PanelColour);
+    SetFillColour(Panel1, PanelWhite);
 
     Image2->SetPicture(SkinPictureLooks(QStringLiteral("title.jpg")));
     Image4->SetPicture(SkinPictureLooks(QStringLiteral("bottom.jpg")));

@@ -3,7 +3,7 @@
 
 namespace quorvane {
 
-void ShowListImage(TImage* image, const TImageList* list, int index)
+void ShowListImage(TImage* image, TImageList* list, int index)
 {
     image->SetPicture(QImage());  // drops the layout's picture
     // The new bitmap, with the list's dense look of the image for dense screens.

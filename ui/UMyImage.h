@@ -14,6 +14,6 @@ namespace quorvane {
 // the image's size.
 //   ShowListImage(BtnClose, &ImgListTop, 1)  -> BtnClose shows the 30 x 30 hover look
 //   ShowListImage(BtnClose, &ImgListTop, 4)  -> BtnClose shows nothing
-void ShowListImage(TImage* image, const TImageList* list, int index);
+void ShowListImage(TImage* image, TImageList* list, int index);
 
 }  // namespace quorvane

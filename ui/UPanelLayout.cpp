@@ -23,16 +23,14 @@ QColor LayoutColour(TLayoutColour colour)
     case TLayoutColour::WindowText:
         return classic::WindowText;  // the layout's, not the desktop theme's
     case TLayoutColour::Red:
-        return {0xFF, 0x00, 0x00};
+        return layout::Red;
     case TLayoutColour::Blue:
-        return {0x00, 0x00, 0xFF};
+        return layout::Blue;
     case TLayoutColour::Maroon:
-        return {0x80, 0x00, 0x00};
+        return layout::Maroon;
     }
     return {};
 }
-
-const QColor PanelBackground{0xFF, 0xFF, 0xFF};
 
 // Labels, edit fields and the list draw their text in different palette
 // roles; every other role is the skin's, so fields stay white with a navy
@@ -91,8 +89,7 @@ void ApplyPictureLayout(QWidget* control, const TLayoutPicture& layout)
 
 TImageList PanelButtonLooks()
 {
-    return SkinImageList(QStringLiteral("imglist_btn.bmp"), QStringLiteral("imglist_btn_mask.bmp"), 75, 29,
-                         6);
+    return SkinImageList(PanelButtonList);
 }
 
 QLabel* NewLabel(QWidget* parent, const char* name)
@@ -119,7 +116,7 @@ void ApplyPanelLayout(QWidget* panel, const TPanelLayout& layout)
 {
     // Its own role too: a host panel would otherwise paint it in its own grey.
     QPalette background = SkinPalette();
-    background.setColor(QPalette::Window, PanelBackground);
+    background.setColor(QPalette::Window, PanelWhite);
     panel->setPalette(background);
     panel->setBackgroundRole(QPalette::Window);
     panel->setAutoFillBackground(true);

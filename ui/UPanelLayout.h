@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "UImageList.h"
+#include "USkinFiles.h"
 
 namespace quorvane {
 
@@ -52,14 +53,7 @@ struct TPanelLayout {
     const std::vector<const char*>& TabOrder;  // the only controls that take the focus
 };
 
-// ImgListBtn, the same in both panels: resting looks at even indices, the
-// pressed look of each just after it.
-inline constexpr int CalcRestingLook = 0;
-inline constexpr int CalcPressedLook = 1;
-inline constexpr int ResetRestingLook = 2;
-inline constexpr int ResetPressedLook = 3;
-inline constexpr int ReverseRestingLook = 4;
-inline constexpr int ReversePressedLook = 5;
+// ImgListBtn, the same in both panels (its looks in USkinFiles.h).
 TImageList PanelButtonLooks();
 
 template <class TControl>

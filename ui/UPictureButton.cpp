@@ -38,7 +38,7 @@ void TPictureButton::SetLooks(const TImageList& list, int resting, int pressed, 
     update();
 }
 
-const TPicture& TPictureButton::ListLook(int index) const
+TPicture& TPictureButton::ListLook(int index)
 {
     auto found = FLooks.find(index);
     if (found == FLooks.end())
@@ -46,7 +46,7 @@ const TPicture& TPictureButton::ListLook(int index) const
     return found->second;
 }
 
-const TPicture& TPictureButton::Shown() const
+TPicture& TPictureButton::Shown()
 {
     if (FPressed >= 0 && (isDown() || FHeldElsewise || FClicking || FKeyLook.isActive()))
         return ListLook(FPressed);
@@ -55,7 +55,7 @@ const TPicture& TPictureButton::Shown() const
     return FUsed && FResting >= 0 ? ListLook(FResting) : FPicture;
 }
 
-const QImage& TPictureButton::Picture() const
+const QImage& TPictureButton::Picture()
 {
     return Shown().Base();
 }
@@ -90,7 +90,7 @@ bool TPictureButton::event(QEvent* event)
 
 void TPictureButton::paintEvent(QPaintEvent*)
 {
-    const TPicture& look = Shown();
+    TPicture& look = Shown();
     if (look.IsNull())
         return;
     QPainter painter(this);

@@ -32,8 +32,8 @@ public:
     void SetLooks(const TImageList& list, int resting, int pressed, int hover = -1);
 
     // The picture shown now, and its look at the layout's pixels.
-    const TPicture& Looks() const { return Shown(); }
-    const QImage& Picture() const;
+    TPicture& Looks() { return Shown(); }
+    const QImage& Picture();
 
     // What a key does: Qt's click, with the pressed look shown at once, while
     // the click runs and for `lookMs` after it.
@@ -50,12 +50,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    const TPicture& Shown() const;
-    const TPicture& ListLook(int index) const;
+    TPicture& Shown();
+    TPicture& ListLook(int index);
 
     TPicture FPicture;
     std::optional<TImageList> FList;
-    mutable std::map<int, TPicture> FLooks;  // cut from FList when first shown
+    std::map<int, TPicture> FLooks;  // cut from FList when first shown
     int FResting = -1;
     int FPressed = -1;
     int FHover = -1;

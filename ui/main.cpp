@@ -2,10 +2,12 @@
 // Start-up: the command line, then the application object, the main window
 // with the salary panel in place, and the event loop until the main window
 // closes. Beyond --help and --version nothing is read from the command line or
-// the environment but what Qt takes for itself.
+// the environment but what Qt takes for itself (which the display check reads
+// too, to say there is no display where Qt would abort).
 #include "QuorvaneSettings.h"
 #include "UAccessibility.h"
 #include "UCommandLine.h"
+#include "UDisplayCheck.h"
 #include "UFontWarmUp.h"
 #include "UFrmMain.h"
 #include "ULocaleSeparator.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QToolTip>
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 
@@ -24,6 +27,10 @@ int main(int argc, char* argv[])
 {
     // Answered before QApplication exists: it would stop without a display.
     if (const std::optional<int> status = quorvane::AnswerCommandLine(argc, argv, std::cout, std::cerr))
+        return *status;
+    // Without a display QApplication would abort; say so plainly instead.
+    const quorvane::TEnvironment environment = [](const char* name) { return std::getenv(name); };
+    if (const std::optional<int> status = quorvane::RefuseWithoutDisplay(argc, argv, environment, std::cerr))
         return *status;
     // Read while the application object connects to the display, and ready
     // before the window's first text.

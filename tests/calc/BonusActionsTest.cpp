@@ -75,6 +75,36 @@ TEST(BonusActions, ReverseWritesTheBonusAndCalculatesForward)
     EXPECT_EQ(panel.afterTax.calls, (Calls{"text 20000", "text 20000.00"}));
 }
 
+struct OtherAnswerRow {
+    const char* name;
+    const char* typed;
+    const char* bonus;
+    const char* warning;
+};
+
+class BonusOtherAnswer : public ::testing::TestWithParam<OtherAnswerRow> {};
+
+// The bonus found and every other one named give back the amount typed.
+TEST_P(BonusOtherAnswer, NamesOnlyBonusesOfOtherBracketsThatLeaveTheAmountTyped)
+{
+    const OtherAnswerRow& row = GetParam();
+    FakeBonusPanel panel;
+    panel.afterTax = FakeField(row.typed);
+    EXPECT_TRUE(panel.Actions().Reverse());
+    EXPECT_EQ(panel.income.Text(), row.bonus);
+    EXPECT_EQ(panel.afterTax.Text(), row.typed);
+    EXPECT_EQ(panel.warning, row.warning);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, BonusOtherAnswer,
+    ::testing::Values(OtherAnswerRow{"NextBracket", "86954.99", "107999.99",
+                                     "税前 114599.99 元也得到同样的税后收入，但多发的部分全部用于缴税"},
+                      OtherAnswerRow{"OwnBracketOnly", "464755.01", "706538.48", ""},
+                      OtherAnswerRow{"AtTheBound", "17460.00", "18000",
+                                     "税前 19283.33 元也得到同样的税后收入，但多发的部分全部用于缴税"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Nothing is cleared before the reverse reads: a refusal leaves the last
 // results and the other message standing.
 TEST(BonusActions, RefusedReverseClearsNothing)
@@ -92,14 +122,15 @@ TEST(BonusActions, RefusedReverseClearsNothing)
     EXPECT_EQ(panel.afterTax.calls, (Calls{"select", "focus"}));
 }
 
-// An after-tax amount whose bonus the bonus field could not hold gets back
-// its text as typed, after the reading wrote its 15-digit form.
+// An after-tax amount whose bonus the bonus field could not take gets back
+// its text as typed, after the reading wrote its 15-digit form: 6 × 10^11
+// left after tax needs a bonus of about 1.09 × 10^12.
 TEST(BonusActions, ReverseBeyondTheBonusFieldRestoresTheTypedText)
 {
     FakeBonusPanel panel;
-    panel.afterTax = FakeField(" 1.7e308");
+    panel.afterTax = FakeField(" 6e11");
     EXPECT_FALSE(panel.Actions().Reverse());
-    EXPECT_EQ(panel.afterTax.calls, (Calls{"text 1.7E308", "text  1.7e308", "select", "focus"}));
+    EXPECT_EQ(panel.afterTax.calls, (Calls{"text 600000000000", "text  6e11", "select", "focus"}));
     EXPECT_EQ(panel.afterTaxMessage.text, Invalid);
     EXPECT_TRUE(panel.income.calls.empty());
 }

@@ -71,7 +71,32 @@ INSTANTIATE_TEST_SUITE_P(
                     "960012",
                     {"80001.00", "45 %", "13505.00", "418500.40", "541511.60"},
                     {"= 960012.00 /  12  = 80001.00", "= 960012.00 * 45 % － 13505 = 418500.40"}},
-        ForwardCase{"Zero", "0", {"0.00", "3 %", "0.00", "0.00", "0.00"}, {"", ""}}),
+        ForwardCase{"Zero", "0", {"0.00", "3 %", "0.00", "0.00", "0.00"}, {"", ""}},
+        // 114599.98 × 25 % − 1005 = 27644.995 and 224795.62 × 25 % − 1005 =
+        // 55193.905 lie on half a cent and round up.
+        ForwardCase{"HalfCentTaxRoundsUp",
+                    "114599.98",
+                    {"9550.00", "25 %", "1005.00", "27645.00", "86954.98"},
+                    {"= 114599.98 /  12  = 9550.00", "= 114599.98 * 25 % － 1005 = 27645.00"}},
+        ForwardCase{"HalfCentTaxAfterTaxIsBonusLessTax",
+                    "224795.62",
+                    {"18732.97", "25 %", "1005.00", "55193.91", "169601.71"},
+                    {"= 224795.62 /  12  = 18732.97", "= 224795.62 * 25 % － 1005 = 55193.91"}},
+        // 30.06 / 12 = 2.505 and 0.06 / 12 = 0.005 exactly: halves round up.
+        ForwardCase{"HalfCentAverageRoundsUp",
+                    "30.06",
+                    {"2.51", "3 %", "0.00", "0.90", "29.16"},
+                    {"= 30.06 /  12  = 2.51", "= 30.06 * 3 % － 0 = 0.90"}},
+        ForwardCase{"HalfCentAverageOfCents",
+                    "0.06",
+                    {"0.01", "3 %", "0.00", "0.00", "0.06"},
+                    {"= 0.06 /  12  = 0.01", "= 0.06 * 3 % － 0 = 0.00"}},
+        // 10^12 × 45 % − 13505 = 449999986495.
+        ForwardCase{"LargestBonus",
+                    "1e12",
+                    {"83333333333.33", "45 %", "13505.00", "449999986495.00", "550000013505.00"},
+                    {"= 1000000000000.00 /  12  = 83333333333.33",
+                     "= 1000000000000.00 * 45 % － 13505 = 449999986495.00"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ReverseCase {
@@ -151,12 +176,14 @@ TEST(BonusReverse, GivesTheSmallestOfSeveralBonuses)
     EXPECT_EQ(*calc.Reverse(16315.8), "16820.41");
 }
 
-TEST(BonusReverse, OverflowIsReported)
+// The largest bonus a field takes is 10^12: (550000013505 − 13505) / 55 % is
+// exactly that, a cent more left after tax needs 1000000000000.02.
+TEST(BonusReverse, BonusBeyondTheLargestAmountIsReported)
 {
     TBonusCalc calc;
+    EXPECT_EQ(calc.Reverse(550000013505).value_or("none"), "1000000000000.00");
+    EXPECT_FALSE(calc.Reverse(550000013505.01).has_value());
     EXPECT_FALSE(calc.Reverse(1.7976931348623157e308).has_value());
-    EXPECT_FALSE(calc.Reverse(1e308).has_value());
-    EXPECT_TRUE(calc.Reverse(1e300).has_value());
 }
 
 }  // namespace

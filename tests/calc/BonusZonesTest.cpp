@@ -152,6 +152,12 @@ INSTANTIATE_TEST_SUITE_P(
         WarningRow{"ReverseAtTheTop", 960000, true,
                    "税前 1120000.00 元也得到同样的税后收入，但多发的部分全部用于缴税"},
         WarningRow{"ReverseWithOneAnswer", 22105.56, true, ""},
+        // 107999.99 and 114599.99 leave 86954.99 (114599.98 leaves 86954.98:
+        // its tax 27644.995 rounds up).
+        WarningRow{"ReverseOtherAnswerLeavesTheSameAmount", 107999.99, true,
+                   "税前 114599.99 元也得到同样的税后收入，但多发的部分全部用于缴税"},
+        // 706538.47 and 706538.48 both leave 464755.01, in the same bracket.
+        WarningRow{"ReverseNamesNoBonusOfItsOwnBracket", 706538.48, true, ""},
         WarningRow{"ForwardOnTheBoundSaysNothingOfOthers", 18000, false, ""}),
     [](const auto& info) { return info.param.name; });
 
@@ -210,6 +216,37 @@ TEST(BonusCurve, PointsDrawTheCurveToTheCent)
             EXPECT_NEAR(static_cast<double>(TBonusZones::AfterTaxCents(bonus)), onLine, 1.0) << bonus;
         }
     }
+}
+
+struct AxisRow {
+    const char* name;
+    double yuan, step, top;
+    const char* text;
+};
+
+class BonusCurveAxis : public ::testing::TestWithParam<AxisRow> {};
+
+TEST_P(BonusCurveAxis, AbbreviatesLargeAmounts)
+{
+    EXPECT_EQ(TBonusCurve::AxisText(GetParam().yuan, GetParam().step, GetParam().top), GetParam().text);
+}
+
+// Whole yuan below 10^5, then 万, from 10^8 亿: the largest bonus, 10^12, is
+// 10000亿, five digits where whole yuan took thirteen.
+INSTANTIATE_TEST_SUITE_P(
+    Examples, BonusCurveAxis,
+    ::testing::Values(AxisRow{"Yuan", 15000, 5000, 64406.25, "15000"}, AxisRow{"Zero", 0, 20000, 150000, "0"},
+                      AxisRow{"TenThousands", 140000, 20000, 150000, "14万"},
+                      AxisRow{"HalfTenThousand", 1005000, 5000, 1200000, "100.5万"},
+                      AxisRow{"HundredMillions", 150000000, 50000000, 1e9, "1.5亿"},
+                      AxisRow{"LargestBonus", 1e12, 1e11, 1.0001e12, "10000亿"},
+                      AxisRow{"FinerStepsThanTheUnit", 999999990000, 5000, 1e12, "9999.9999亿"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BonusCurveAxis, WritesTheRegionalSeparator)
+{
+    SeparatorScope comma(",");
+    EXPECT_EQ(TBonusCurve::AxisText(150000000, 50000000, 1e9), "1,5亿");
 }
 
 // ---- Sweep -----------------------------------------------------------------

@@ -53,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
         GoodRead{"ControlCharactersTrimmed", "\t7\r\n", -1, 7, "7"},
         GoodRead{"NegativeZero", "-0", -1, 0, "0"}, GoodRead{"NegativeZeroCents", "-0.00", -1, 0, "0"},
         GoodRead{"TinyIsZero", "1e-400", -1, 0, "0"},
-        GoodRead{"NineteenDigits", "1234567890123456789", -1, 1.23456789012346e18, "1.23456789012346E18"}),
+        GoodRead{"LargestAmount", "1000000000000", -1, 1e12, "1000000000000"},
+        GoodRead{"LargestAmountWritten", "1e12", -1, 1e12, "1000000000000"},
+        GoodRead{"RoundsDownToLargest", "1000000000000.004", -1, 1e12, "1000000000000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadRead {
@@ -79,38 +81,28 @@ TEST_P(ReadAmountBad, ShowsTheMessageSelectsAndFocusesAndKeepsTheRest)
     EXPECT_EQ(field.calls, (std::vector<std::string>{"select", "focus"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ReadAmountBad,
-                         ::testing::Values(BadRead{"EmptyRequired", "", -1},
-                                           BadRead{"BlanksRequired", "  \t ", -1},
-                                           BadRead{"Negative", "-0.001", 0},
-                                           BadRead{"NegativeWhole", "-5", 0},
-                                           BadRead{"BlankInside", " 1 2", 0}, BadRead{"Comma", "1,000", 0},
-                                           BadRead{"TwoSeparators", "1.2.3", 0}, BadRead{"SignAlone", "-", 0},
-                                           BadRead{"Hex", "0x10", 0}, BadRead{"ExponentTooLong", "1E5000", 0},
-                                           BadRead{"BeyondDouble", "1e400", 0},
-                                           BadRead{"FifteenDigitsUnreadable", "1.7976931348623157E308", 0},
-                                           BadRead{"InvalidUtf8",
-                                                   "\xFF\xFE"
-                                                   "12",
-                                                   0},
-                                           BadRead{"EmbeddedNul",
-                                                   std::string("1\0"
-                                                               "2",
-                                                               3),
-                                                   0},
-                                           BadRead{"VeryLong", std::string(100000, '7'), 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(ReadAmount, LargestReadableAmountReadsBack)
-{
-    FakeField field("1.79769313486231E308");
-    FakeLabel label;
-    int flag = 0;
-    double value = 0;
-    TUtils::ReadAmount(field, label, flag, value, -1);
-    EXPECT_EQ(flag, 0);
-    EXPECT_EQ(field.Text(), "1.79769313486231E308");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadAmountBad,
+    ::testing::Values(BadRead{"EmptyRequired", "", -1}, BadRead{"BlanksRequired", "  \t ", -1},
+                      BadRead{"Negative", "-0.001", 0}, BadRead{"NegativeWhole", "-5", 0},
+                      BadRead{"BlankInside", " 1 2", 0}, BadRead{"Comma", "1,000", 0},
+                      BadRead{"TwoSeparators", "1.2.3", 0}, BadRead{"SignAlone", "-", 0},
+                      BadRead{"Hex", "0x10", 0}, BadRead{"ExponentTooLong", "1E5000", 0},
+                      BadRead{"BeyondDouble", "1e400", 0}, BadRead{"CentAboveLargest", "1000000000000.01", 0},
+                      BadRead{"RoundsUpAboveLargest", "1000000000000.005", 0},
+                      BadRead{"NineteenDigits", "1234567890123456789", 0},
+                      BadRead{"FifteenDigitsUnreadable", "1.7976931348623157E308", 0},
+                      BadRead{"InvalidUtf8",
+                              "\xFF\xFE"
+                              "12",
+                              0},
+                      BadRead{"EmbeddedNul",
+                              std::string("1\0"
+                                          "2",
+                                          3),
+                              0},
+                      BadRead{"VeryLong", std::string(100000, '7'), 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadAmount, DoesNothingOnceAnEarlierFieldFailed)
 {

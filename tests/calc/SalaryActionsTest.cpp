@@ -137,16 +137,16 @@ TEST(SalaryActions, ReverseWritesThePreTaxTextAndCalculatesForward)
 TEST(SalaryActions, ReverseBeyondAFieldIsRefusedOnItsInput)
 {
     FakeSalaryPanel fromTax;
-    fromTax.tax = test::FakeField("8.2e307");
+    fromTax.tax = test::FakeField("4.5e11");
     EXPECT_FALSE(fromTax.Actions().ReverseFromTax());
-    EXPECT_EQ(fromTax.tax.calls, (Calls{"text 8.2E307", "select", "focus"}));
+    EXPECT_EQ(fromTax.tax.calls, (Calls{"text 450000000000", "select", "focus"}));
     EXPECT_EQ(fromTax.taxMessage.text, Invalid);
     EXPECT_TRUE(fromTax.income.calls.empty());
 
     FakeSalaryPanel fromAfterTax;
-    fromAfterTax.afterTax = test::FakeField("1e308");
+    fromAfterTax.afterTax = test::FakeField("6e11");
     EXPECT_FALSE(fromAfterTax.Actions().ReverseFromAfterTax());
-    EXPECT_EQ(fromAfterTax.afterTax.calls, (Calls{"text 1E308", "select", "focus"}));
+    EXPECT_EQ(fromAfterTax.afterTax.calls, (Calls{"text 600000000000", "select", "focus"}));
     EXPECT_EQ(fromAfterTax.afterTaxMessage.text, Invalid);
 }
 

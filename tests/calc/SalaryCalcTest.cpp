@@ -93,13 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {"4200.00", "10 %", "105.00", "315.00", "8685.00"},
                     {"= 10000.00 － 1000 － 4800 = 4200.00", "= 4200.00 * 10 % － 105 = 315.00",
                      "= 10000.00 － 1000 － 315.00 = 8685.00"}},
-        ForwardCase{"FloatingRemainderIsTaxed",
+        // Exactly 0 in cents, whatever the doubles of 3600.3 and 100.3 leave.
+        ForwardCase{"CentsLeaveNoRemainder",
                     "3600.3",
                     "100.3",
                     "3500",
-                    {"0.00", "3 %", "0.00", "0.00", "3500.00"},
-                    {"= 3600.30 － 100.3 － 3500 = 0.00", "= 0.00 * 3 % － 0 = 0.00",
-                     "= 3600.30 － 100.3 － 0.00 = 3500.00"}},
+                    {"0.00", "0.00%", "0.00", "0.00", "3500.00"},
+                    {"= 3600.30 － 100.30 － 3500 = 0.00 (无需缴税) ", "", ""}},
         ForwardCase{"Cents",
                     "10000.5",
                     "1000.25",
@@ -126,7 +126,33 @@ INSTANTIATE_TEST_SUITE_P(
                     "3500",
                     {"55000.00", "30 %", "2755.00", "13745.00", "44755.00"},
                     {"= 58500.00 － 0 － 3500 = 55000.00", "= 55000.00 * 30 % － 2755 = 13745.00",
-                     "= 58500.00 － 0 － 13745.00 = 44755.00"}}),
+                     "= 58500.00 － 0 － 13745.00 = 44755.00"}},
+        // Taxes that lie on half a cent: 12581.46 × 25 % − 1005 = 2140.365 and
+        // 15599.06 × 25 % − 1005 = 2894.765 round up, and the after-tax salary
+        // is the salary less the tax shown.
+        ForwardCase{"HalfCentTaxRoundsUp",
+                    "16081.46",
+                    "",
+                    "3500",
+                    {"12581.46", "25 %", "1005.00", "2140.37", "13941.09"},
+                    {"= 16081.46 － 0 － 3500 = 12581.46", "= 12581.46 * 25 % － 1005 = 2140.37",
+                     "= 16081.46 － 0 － 2140.37 = 13941.09"}},
+        ForwardCase{"HalfCentTaxHigherThreshold",
+                    "20399.06",
+                    "",
+                    "4800",
+                    {"15599.06", "25 %", "1005.00", "2894.77", "17504.29"},
+                    {"= 20399.06 － 0 － 4800 = 15599.06", "= 15599.06 * 25 % － 1005 = 2894.77",
+                     "= 20399.06 － 0 － 2894.77 = 17504.29"}},
+        // 1000000000000 − 0.01 − 3500, × 45 % − 13505 = 449999984919.9955.
+        ForwardCase{"LargestSalary",
+                    "1e12",
+                    "0.01",
+                    "3500",
+                    {"999999996499.99", "45 %", "13505.00", "449999984920.00", "550000015079.99"},
+                    {"= 1000000000000.00 － 0.01 － 3500 = 999999996499.99",
+                     "= 999999996499.99 * 45 % － 13505 = 449999984920.00",
+                     "= 1000000000000.00 － 0.01 － 449999984920.00 = 550000015079.99"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SalaryForward, EntryFieldsShowTheNormalisedTexts)
@@ -209,14 +235,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "7745.00", "30755.01"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SalaryReverse, OverflowIsReportedAndChangesNothing)
+// A cent above the amounts whose salary is exactly 10^12, the largest a field
+// takes: (449999984920 + 13505) / 45 % + 3500 and (550000015080 − 3500 −
+// 13505) / 55 % + 3500 are 10^12.
+TEST(SalaryReverse, SalaryBeyondTheLargestAmountIsReportedAndChangesNothing)
 {
     struct Case {
         From from;
         double amount;
     };
-    for (Case c : {Case{From::Tax, 8.2e307}, Case{From::Tax, 1.7976931348623157e308},
-                   Case{From::AfterTax, 1e308}, Case{From::AfterTax, 1.7976931348623157e308}}) {
+    for (Case c : {Case{From::Tax, 449999984920.01}, Case{From::Tax, 1.7976931348623157e308},
+                   Case{From::AfterTax, 550000015080.01}, Case{From::AfterTax, 1.7976931348623157e308}}) {
         TSalaryCalc calc;
         calc.TakePoint("3500");
         calc.FIncome = 123;
@@ -236,14 +265,14 @@ TEST(SalaryReverse, OverflowIsReportedAndChangesNothing)
     }
 }
 
-TEST(SalaryReverse, LargeButReadableAmountsStillReverse)
+TEST(SalaryReverse, TheLargestSalaryStillReverses)
 {
     TSalaryCalc calc;
     calc.TakePoint("3500");
-    calc.FTax = 8e307;
-    EXPECT_TRUE(calc.ReverseFromTax().has_value());
-    calc.FAfterTax = 9.8e307;
-    EXPECT_TRUE(calc.ReverseFromAfterTax().has_value());
+    calc.FTax = 449999984920;
+    EXPECT_EQ(calc.ReverseFromTax().value_or("none"), "1000000000000");
+    calc.FAfterTax = 550000015080;
+    EXPECT_EQ(calc.ReverseFromAfterTax().value_or("none"), "1000000000000");
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // Sweeps of the round trips a user can make: the forward texts of a salary or
 // bonus, then the reverse forms on the amounts shown, across every bracket bound
 // and a coarse spread up to 10^7, each text typed and read as the panels read it.
+// Every explanation line they show must be true in decimal arithmetic as shown
+// (LineArithmetic.h), and a sweep of random amounts with cents up to the largest
+// a field takes checks that alone.
 // QUORVANE_SWEEP=full widens every range (scripts/sweep.sh runs it so).
 #include "UBonusCalc.h"
 #include "USalaryCalc.h"
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include "FakePanels.h"
+#include "LineArithmetic.h"
 
 namespace quorvane {
 namespace {
@@ -89,9 +93,55 @@ public:
     }
     int Count() const { return count_; }
 
+    // Every line that is shown must be true as shown.
+    template <std::size_t N>
+    void CheckLines(const std::array<std::string, N>& lines, const std::string& story)
+    {
+        for (const std::string& line : lines) {
+            if (line.empty())
+                continue;
+            const std::string error = test::LineError(line);
+            if (!error.empty())
+                Add(story + error);
+        }
+    }
+
 private:
     int count_ = 0;
 };
+
+// A reproducible stream of amounts in cents: log-uniform from a cent up to
+// `top`, every other one with its cents, so that every bracket and every
+// digit count gets its share.
+class RandomAmounts {
+public:
+    explicit RandomAmounts(unsigned long long seed) : state_(seed) {}
+
+    Cents Next(Cents top)
+    {
+        const double fraction = static_cast<double>(Step() >> 11) / 9007199254740992.0;  // [0, 1)
+        const auto cents = static_cast<Cents>(std::pow(static_cast<double>(top), fraction));
+        return std::clamp<Cents>(cents + static_cast<Cents>(Step() % 100), 1, top);
+    }
+
+private:
+    // SplitMix64: plain, fast and the same on every machine.
+    unsigned long long Step()
+    {
+        unsigned long long z = (state_ += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+
+    unsigned long long state_;
+};
+
+// How many random amounts a line sweep takes.
+std::size_t RandomCount()
+{
+    return FullSweep() ? 2'000'000 : 20'000;
+}
 
 // ---- Salary ----------------------------------------------------------------
 
@@ -102,10 +152,12 @@ struct SalaryRow {
     const char* separator;
 };
 
-// What the panel shows after Calculate: the pre-tax field and the result texts.
+// What the panel shows after Calculate: the pre-tax field, the result texts
+// and the explanation lines.
 struct SalaryShown {
     std::string preTax;
     TSalaryTexts texts;
+    std::array<std::string, 3> lines;
 };
 
 void PrintTo(const SalaryRow& row, std::ostream* out)
@@ -127,7 +179,8 @@ protected:
     static SalaryShown ShownBy(const FakeSalaryPanel& panel)
     {
         return {panel.income.Text(),
-                {panel.taxableIncome, panel.rate, panel.deduct, panel.tax.Text(), panel.afterTax.Text()}};
+                {panel.taxableIncome, panel.rate, panel.deduct, panel.tax.Text(), panel.afterTax.Text()},
+                panel.lines};
     }
 
     SalaryShown Forward(Cents salary)
@@ -173,6 +226,7 @@ protected:
         const SalaryShown above = Forward(salary + 1);
         const std::optional<SalaryShown> below =
             salary > 0 ? std::optional<SalaryShown>(Forward(salary - 1)) : std::nullopt;
+        mismatches.CheckLines(here.lines, "pre-tax " + here.preTax + ": ");
         for (bool fromTax : {true, false}) {
             auto textOf = [fromTax](const SalaryShown& s) {
                 return fromTax ? s.texts.Tax : s.texts.AfterTax;
@@ -194,6 +248,8 @@ protected:
             if (ValueOf(shown) < 0)
                 continue;
             const std::optional<SalaryShown> back = Reverse(fromTax, shown);
+            if (back)
+                mismatches.CheckLines(back->lines, story + "the reverse shows ");
             if (!back)
                 mismatches.Add(story + "the reverse refuses the text shown");
             else if (textOf(*back) != shown)
@@ -240,12 +296,14 @@ INSTANTIATE_TEST_SUITE_P(ThresholdsAndInsurance, SalarySweep,
 struct BonusShown {
     std::string bonus;
     TBonusTexts texts;
+    std::array<std::string, 2> lines;
 };
 
 BonusShown ShownBy(const FakeBonusPanel& panel)
 {
     return {panel.income.Text(),
-            {panel.average, panel.rate, panel.deduct, panel.tax.Text(), panel.afterTax.Text()}};
+            {panel.average, panel.rate, panel.deduct, panel.tax.Text(), panel.afterTax.Text()},
+            panel.lines};
 }
 
 BonusShown CalculateBonus(const std::string& bonusText)
@@ -291,6 +349,8 @@ TEST_P(BonusSweep, EveryAfterTaxAmountComesBackToTheCent)
     for (Cents amount : amounts) {
         const std::string typed = Typed(amount);
         const std::optional<BonusShown> back = ReverseBonus(typed);
+        if (back)
+            mismatches.CheckLines(back->lines, "after-tax " + typed + ": ");
         if (!back)
             mismatches.Add("after-tax " + typed + ": the reverse finds no bonus");
         else if (back->texts.IncomeTaxed != typed)
@@ -317,6 +377,7 @@ TEST_P(BonusSweep, EveryBonusReversesToTheSmallestShowingItsAfterTaxAmount)
     Mismatches mismatches;
     for (Cents bonus : bonuses) {
         const BonusShown here = CalculateBonus(Typed(bonus));
+        mismatches.CheckLines(here.lines, "bonus " + here.bonus + ": ");
         const std::string shown = here.texts.IncomeTaxed;
         const std::optional<BonusShown> back = ReverseBonus(shown);
         const std::string story = "bonus " + here.bonus + " leaves " + shown + ": ";
@@ -334,6 +395,53 @@ TEST_P(BonusSweep, EveryBonusReversesToTheSmallestShowingItsAfterTaxAmount)
 INSTANTIATE_TEST_SUITE_P(Separators, BonusSweep, ::testing::Values(".", ","), [](const auto& info) {
     return std::string(*info.param == '.' ? "FullStop" : "Comma");
 });
+
+// ---- Random amounts: every line true as shown ------------------------------
+
+struct LinesRow {
+    const char* name;
+    const char* point;
+    const char* separator;
+    unsigned long long seed;
+};
+
+class LinesSweep : public ::testing::TestWithParam<LinesRow> {};
+
+// Random salaries with random insurance (none every third time), and random
+// bonuses, up to the largest amount a field takes: every line shown is true.
+TEST_P(LinesSweep, EveryLineShownIsTrue)
+{
+    const LinesRow& row = GetParam();
+    SeparatorScope separator(row.separator);
+    RandomAmounts random(row.seed);
+    FakeSalaryPanel salary(row.point);
+    FakeBonusPanel bonus;
+    salary.Record(false);
+    bonus.Record(false);
+    Mismatches mismatches;
+    const std::size_t count = RandomCount();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Cents income = random.Next(MaxAmountCents);
+        const Cents safe = i % 3 == 0 ? 0 : std::min(income, random.Next(income));
+        salary.income.SetText(Typed(income));
+        salary.safe.SetText(Typed(safe));
+        salary.Actions().Calculate();
+        mismatches.CheckLines(salary.lines, "pre-tax " + Typed(income) + ", insurance " + Typed(safe) + ": ");
+
+        const Cents amount = random.Next(MaxAmountCents);
+        bonus.income.SetText(Typed(amount));
+        bonus.Actions().Calculate();
+        mismatches.CheckLines(bonus.lines, "bonus " + Typed(amount) + ": ");
+    }
+    EXPECT_EQ(mismatches.Count(), 0) << "of " << count << " salaries and bonuses";
+    Report(std::string("random salaries and bonuses, ") + row.name, 2 * count, mismatches.Count());
+}
+
+INSTANTIATE_TEST_SUITE_P(ThresholdsAndSeparators, LinesSweep,
+                         ::testing::Values(LinesRow{"Threshold3500", "3500", ".", 1},
+                                           LinesRow{"Threshold4800", "4800", ".", 2},
+                                           LinesRow{"CommaSeparator", "3500", ",", 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Renderings across the double range -------------------------------------
 

@@ -248,14 +248,18 @@ TEST(SpecialItems, AmountsOfTheYear)
     EXPECT_EQ(MonthlySpecial(2022, infants).Monthly, Yuan(1000));
     EXPECT_EQ(MonthlySpecial(2024, infants).Monthly, Yuan(2000));
     EXPECT_NE(MonthlySpecial(2021, infants).Problem, "");
+    EXPECT_EQ(MonthlySpecial(2021, infants).Refused, TSpecialItem::Infants);
+    EXPECT_EQ(MonthlySpecial(2022, infants).Refused, TSpecialItem::None);
     TSpecialItems share;
     share.ElderlyShare = Yuan(1500);
     EXPECT_EQ(MonthlySpecial(2023, share).Monthly, Yuan(1500));
     EXPECT_NE(MonthlySpecial(2022, share).Problem, "");
+    EXPECT_EQ(MonthlySpecial(2022, share).Refused, TSpecialItem::ElderlyShare);
     TSpecialItems both;
     both.HousingLoan = true;
     both.Rent = Yuan(800);
     EXPECT_NE(MonthlySpecial(2024, both).Problem, "");
+    EXPECT_EQ(MonthlySpecial(2024, both).Refused, TSpecialItem::Rent);
     EXPECT_EQ(IllnessDeduction(Yuan(15000)), 0);
     EXPECT_EQ(IllnessDeduction(Yuan(95001)), Yuan(80000));
     EXPECT_EQ(PensionDeduction(Yuan(20000)), Yuan(12000));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TImageList cuts its images from a four-column grid and draws them through
-// their masks; ShowListImage swaps a control's picture for one of them.
+// TImageList cuts its images from a strip and draws them through their
+// alpha; ShowListImage swaps a control's picture for one of them.
 #include "UImageList.h"
 #include "UMyImage.h"
 
@@ -15,30 +15,26 @@ constexpr int CellHeight = 2;
 constexpr int ImageCount = 6;
 const QColor Untouched(Qt::magenta);  // what a bitmap holds before drawing
 
-QColor CellColour(int column, int row)
+QColor CellColour(int index)
 {
-    return QColor(40 * column + 10, 60 * row + 20, 200);
+    return QColor(40 * index + 10, 20, 200);
 }
 
-// A 4 x 3 grid of flat cells and a mask that lets every pixel through except
-// pixel (1, 0) of the cell in column 1, row 1 (image 5).
-std::pair<QImage, QImage> GridAndMask()
+// A strip of six flat images, opaque but for pixel (1, 0) of image 5, which is
+// transparent.
+QImage Strip()
 {
-    QImage grid(4 * CellWidth, 3 * CellHeight, QImage::Format_RGB32);
-    for (int y = 0; y < grid.height(); ++y)
-        for (int x = 0; x < grid.width(); ++x)
-            grid.setPixelColor(x, y, CellColour(x / CellWidth, y / CellHeight));
-    QImage mask(grid.size(), QImage::Format_Mono);
-    mask.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
-    mask.fill(0);                                         // black: drawn
-    mask.setPixel(1 * CellWidth + 1, 1 * CellHeight, 1);  // white: kept out
-    return {grid, mask};
+    QImage strip(ImageCount * CellWidth, CellHeight, QImage::Format_ARGB32);
+    for (int y = 0; y < strip.height(); ++y)
+        for (int x = 0; x < strip.width(); ++x)
+            strip.setPixelColor(x, y, CellColour(x / CellWidth));
+    strip.setPixelColor(5 * CellWidth + 1, 0, Qt::transparent);
+    return strip;
 }
 
 TImageList MakeList()
 {
-    auto [grid, mask] = GridAndMask();
-    return TImageList(CellWidth, CellHeight, ImageCount, grid, mask);
+    return TImageList(CellWidth, CellHeight, ImageCount, Strip());
 }
 
 QImage UntouchedBitmap(int width, int height)
@@ -53,8 +49,8 @@ QImage UntouchedBitmap(int width, int height)
 class ImageListTest : public QObject {
     Q_OBJECT
 private slots:
-    void drawsImageThroughMask_data();
-    void drawsImageThroughMask();
+    void drawsImageThroughItsAlpha_data();
+    void drawsImageThroughItsAlpha();
     void refusesIndexOutsideList_data();
     void refusesIndexOutsideList();
     void showListImageSwapsPicture_data();
@@ -62,25 +58,26 @@ private slots:
     void cutsItsImagesWhenFirstDrawn();
 };
 
-void ImageListTest::drawsImageThroughMask_data()
+// clang-format off
+void ImageListTest::drawsImageThroughItsAlpha_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QColor>("colour");          // the colour of the image's cell
-    QTest::addColumn<QList<QPoint>>("keptOut");  // pixels the mask keeps out
+    QTest::addColumn<QList<QPoint>>("keptOut");  // its transparent pixels
 
-    QTest::newRow("image 0 from column 0, row 0") << 0 << CellColour(0, 0) << QList<QPoint>{};
-    QTest::newRow("image 3 from the last column") << 3 << CellColour(3, 0) << QList<QPoint>{};
-    QTest::newRow("image 4 starts the second row") << 4 << CellColour(0, 1) << QList<QPoint>{};
-    QTest::newRow("image 5 with one pixel masked off") << 5 << CellColour(1, 1) << QList<QPoint>{{1, 0}};
+    QTest::newRow("image 0, the strip's first") << 0 << CellColour(0) << QList<QPoint>{};
+    QTest::newRow("image 3 from the middle") << 3 << CellColour(3) << QList<QPoint>{};
+    QTest::newRow("image 5 with one transparent pixel") << 5 << CellColour(5) << QList<QPoint>{{1, 0}};
 }
+// clang-format on
 
-void ImageListTest::drawsImageThroughMask()
+void ImageListTest::drawsImageThroughItsAlpha()
 {
     QFETCH(int, index);
     QFETCH(QColor, colour);
     QFETCH(QList<QPoint>, keptOut);
 
-    const TImageList list = MakeList();
+    TImageList list = MakeList();
     QImage bitmap = UntouchedBitmap(5, 4);  // larger than an image: the rest stays as it was
     QVERIFY(list.Draw(bitmap, index));
     for (int y = 0; y < bitmap.height(); ++y) {
@@ -96,7 +93,7 @@ void ImageListTest::refusesIndexOutsideList_data()
     QTest::addColumn<int>("index");
     QTest::newRow("minus one") << -1;
     QTest::newRow("the count") << ImageCount;
-    QTest::newRow("an unused cell of the grid") << 11;
+    QTest::newRow("a cell past the images") << 7;
 }
 
 void ImageListTest::refusesIndexOutsideList()
@@ -117,8 +114,8 @@ void ImageListTest::showListImageSwapsPicture_data()
 
     const QSize layout(50, 40);  // the control's layout picture and size before the swap
     QTest::newRow("image 1: bitmap of the list's image size")
-        << true << 1 << QSize(3, 2) << QSize(3, 2) << CellColour(1, 0);
-    QTest::newRow("last image") << true << 5 << QSize(3, 2) << QSize(3, 2) << CellColour(1, 1);
+        << true << 1 << QSize(3, 2) << QSize(3, 2) << CellColour(1);
+    QTest::newRow("last image") << true << 5 << QSize(3, 2) << QSize(3, 2) << CellColour(5);
     QTest::newRow("index -1: empty picture, size kept") << true << -1 << QSize() << layout << QColor();
     QTest::newRow("index equal to the count: empty picture")
         << true << ImageCount << QSize() << layout << QColor();
@@ -133,7 +130,7 @@ void ImageListTest::showListImageSwapsPicture()
     QFETCH(QSize, controlSize);
     QFETCH(QColor, topLeft);
 
-    const TImageList list = MakeList();
+    TImageList list = MakeList();
     TImage image;
     image.SetAutoSize(true);
     image.SetPicture(QImage(50, 40, QImage::Format_RGB32));
@@ -147,17 +144,17 @@ void ImageListTest::showListImageSwapsPicture()
     }
 }
 
-// A list given its grid and mask later reads them the first time one of its
-// images is drawn, once for all its copies, and draws what a list given
-// them at once draws.
+// A list given its strip later reads it the first time one of its images is
+// drawn, once for all its copies, and draws what a list given it at once
+// draws.
 void ImageListTest::cutsItsImagesWhenFirstDrawn()
 {
     int loads = 0;
-    const TImageList list(CellWidth, CellHeight, ImageCount, [&] {
+    TImageList list(CellWidth, CellHeight, ImageCount, [&] {
         ++loads;
-        return GridAndMask();
+        return Strip();
     });
-    const TImageList copy = list;
+    TImageList copy = list;
     QCOMPARE(list.Count(), ImageCount);
     QCOMPARE(list.Width(), CellWidth);
     QImage outside = UntouchedBitmap(CellWidth, CellHeight);

@@ -11,7 +11,7 @@ using namespace quorvane;
 
 namespace {
 
-// Mean absolute difference per channel: JPEG and the lossless list bitmap of
+// Mean absolute difference per channel: JPEG and the lossless list strip of
 // the same look differ by the compression's rounding only.
 double MeanDifference(const QImage& a, const QImage& b)
 {
@@ -26,11 +26,11 @@ double MeanDifference(const QImage& a, const QImage& b)
 
 TImageList TopList()
 {
-    return SkinImageList("imglist_top.bmp", "imglist_top_mask.bmp", 30, 30, 4);
+    return SkinImageList(TopButtonList);
 }
 TImageList ButtonList()
 {
-    return SkinImageList("imglist_btn.bmp", "imglist_btn_mask.bmp", 75, 29, 6);
+    return SkinImageList(PanelButtonList);
 }
 
 }  // namespace
@@ -52,28 +52,13 @@ void SkinTest::pictureDecodesAtItsSize_data()
     QTest::addColumn<QSize>("size");
 
     const QList<std::pair<const char*, QSize>> pictures = {
-        {"title.jpg", {933, 121}},
-        {"body.jpg", {933, 462}},
-        {"bottom.jpg", {933, 23}},
-        {"close.jpg", {30, 30}},
-        {"mini.jpg", {30, 30}},
-        {"salary.jpg", {94, 94}},
-        {"bonus.jpg", {94, 94}},
-        {"taxtable.jpg", {435, 219}},
-        {"calc.jpg", {75, 29}},
-        {"reset.jpg", {75, 29}},
-        {"reverse.jpg", {75, 29}},
-        {"imglist_top.bmp", {120, 90}},
-        {"imglist_top_mask.bmp", {120, 90}},
-        {"imglist_btn.bmp", {300, 87}},
-        {"imglist_btn_mask.bmp", {300, 87}},
-        {"icon_16.png", {16, 16}},
-        {"icon_24.png", {24, 24}},
-        {"icon_32.png", {32, 32}},
-        {"icon_48.png", {48, 48}},
-        {"icon_96.png", {96, 96}},
-        {"icon_128.png", {128, 128}},
-        {"icon_256.png", {256, 256}},
+        {"title.jpg", {933, 121}},      {"body.jpg", {933, 462}},     {"bottom.jpg", {933, 23}},
+        {"close.jpg", {30, 30}},        {"mini.jpg", {30, 30}},       {"salary.jpg", {94, 94}},
+        {"bonus.jpg", {94, 94}},        {"taxtable.jpg", {435, 219}}, {"calc.jpg", {75, 29}},
+        {"reset.jpg", {75, 29}},        {"reverse.jpg", {75, 29}},    {"imglist_top.png", {120, 30}},
+        {"imglist_btn.png", {450, 29}}, {"icon_16.png", {16, 16}},    {"icon_24.png", {24, 24}},
+        {"icon_32.png", {32, 32}},      {"icon_48.png", {48, 48}},    {"icon_96.png", {96, 96}},
+        {"icon_128.png", {128, 128}},   {"icon_256.png", {256, 256}},
     };
     for (const auto& [name, size] : pictures)
         QTest::newRow(name) << QString(name) << size;
@@ -102,7 +87,7 @@ void SkinTest::listImagesFullyDrawn()
     QFETCH(bool, buttons);
     QFETCH(int, index);
 
-    const TImageList list = buttons ? ButtonList() : TopList();
+    TImageList list = buttons ? ButtonList() : TopList();
     TImage image;
     ShowListImage(&image, &list, index);
     const QImage& picture = image.Picture();
@@ -132,7 +117,7 @@ void SkinTest::listImageLooksLikeInitialPicture()
     QFETCH(int, index);
     QFETCH(QString, picture);
 
-    const TImageList list = buttons ? ButtonList() : TopList();
+    TImageList list = buttons ? ButtonList() : TopList();
     TImage image;
     ShowListImage(&image, &list, index);
     const QImage initial = SkinPicture(picture);

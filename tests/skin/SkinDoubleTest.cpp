@@ -4,6 +4,7 @@
 // than the ordinary picture's pixels doubled, and the tax table's rules land
 // on whole device pixels.
 #include "SkinFiles.h"
+#include "USkinFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +23,6 @@ struct DoubleCase {
     // (a doubled picture has next to none): the least a real drawing shows.
     double detail;
 };
-
-QString DoubleName(const QString& name)
-{
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    return name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
-}
 
 QImage Load(const QString& name)
 {
@@ -126,16 +121,15 @@ INSTANTIATE_TEST_SUITE_P(Skin, SkinDouble,
                                            DoubleCase{"CalculateButton", "calc.jpg", 0.02},
                                            DoubleCase{"ResetButton", "reset.jpg", 0.02},
                                            DoubleCase{"ReverseButton", "reverse.jpg", 0.02},
-                                           DoubleCase{"TopButtonList", "imglist_top.bmp", 0.01},
-                                           DoubleCase{"PanelButtonList", "imglist_btn.bmp", 0.01}),
+                                           DoubleCase{"TopButtonList", "imglist_top.png", 0.01},
+                                           DoubleCase{"PanelButtonList", "imglist_btn.png", 0.01}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Plain pictures whose dense look has no finer detail to show (flat colour,
 // edges on whole pixels), only the size.
 TEST(SkinDoublePlain, AreTwiceTheirSize)
 {
-    for (const char* file :
-         {"body.jpg", "bottom.jpg", "mini.jpg", "imglist_top_mask.bmp", "imglist_btn_mask.bmp"}) {
+    for (const char* file : {"body.jpg", "bottom.jpg", "mini.jpg"}) {
         const QImage picture = Load(QString::fromUtf8(file));
         const QImage dense = Load(DoubleName(QString::fromUtf8(file)));
         ASSERT_FALSE(dense.isNull()) << file;

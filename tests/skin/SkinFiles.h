@@ -21,7 +21,7 @@ struct TJpegInfo {
 TJpegInfo DecodeJpeg(const QByteArray& jpeg);
 
 QImage SkinJpeg(const QString& name);   // decoded picture, null on failure
-QImage SkinImage(const QString& name);  // BMP or PNG through QImage
+QImage SkinImage(const QString& name);  // PNG through QImage
 
 // Largest difference of one channel between two colours.
 int ChannelDistance(QColor a, QColor b);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The image lists: two 32-bit grids of 4 x 3 cells with their 1-bit masks,
-// the looks in them, and the layout pictures that must look like them.
+// The image lists: two PNG strips with alpha, their images side by side, the
+// looks in them, and the layout pictures that must look like them.
 #include "SkinFiles.h"
 
 #include <gtest/gtest.h>
@@ -14,15 +14,17 @@ namespace {
 
 const QColor Outline(0x00, 0x75, 0xAA);
 
-int BitsPerPixel(const QByteArray& bmp)
+// The colour type in a PNG file's header (its first chunk, IHDR): 6 is
+// red, green, blue and alpha.
+int PngColourType(const QByteArray& png)
 {
-    return qFromLittleEndian<quint16>(bmp.constData() + 28);  // biBitCount of BITMAPINFOHEADER
+    return static_cast<unsigned char>(png.at(25));
 }
 
-// Image i of a list, cut from its grid.
-QImage ListImage(const QImage& grid, QSize cell, int index)
+// Image i of a list, cut from its strip.
+QImage ListImage(const QImage& strip, QSize cell, int index)
 {
-    return grid.copy(QRect(QPoint(index % 4 * cell.width(), index / 4 * cell.height()), cell));
+    return strip.copy(QRect(QPoint(index * cell.width(), 0), cell));
 }
 
 struct ListCase {
@@ -35,37 +37,25 @@ struct ListCase {
 
 class SkinImageList : public ::testing::TestWithParam<ListCase> {};
 
-TEST_P(SkinImageList, IsA32BitGridWithBlackSpareCellsAndAnOpaqueMask)
+TEST_P(SkinImageList, IsAStripOfItsImagesEveryPixelOpaque)
 {
     const ListCase& c = GetParam();
-    const QString name = QString::fromUtf8(c.file);
-    const QByteArray gridBytes = ResourceBytes(name + QStringLiteral(".bmp"));
-    const QByteArray maskBytes = ResourceBytes(name + QStringLiteral("_mask.bmp"));
-    ASSERT_GE(gridBytes.size(), 54);
-    ASSERT_GE(maskBytes.size(), 54);
-    EXPECT_EQ(BitsPerPixel(gridBytes), 32);
-    EXPECT_EQ(BitsPerPixel(maskBytes), 1);
+    const QByteArray bytes = ResourceBytes(QString::fromUtf8(c.file));
+    ASSERT_GE(bytes.size(), 33);
+    ASSERT_TRUE(bytes.startsWith("\x89PNG\r\n\x1a\n"));
+    EXPECT_EQ(PngColourType(bytes), 6);
 
-    const QImage grid = QImage::fromData(gridBytes, "BMP");
-    const QImage mask = QImage::fromData(maskBytes, "BMP");
-    const QSize size(4 * c.cellWidth, 3 * c.cellHeight);
-    ASSERT_EQ(grid.size(), size);
-    ASSERT_EQ(mask.size(), size);
-    for (int index = c.count; index < 12; ++index) {
-        const QImage spare = ListImage(grid, QSize(c.cellWidth, c.cellHeight), index);
-        for (int y = 0; y < spare.height(); ++y)
-            for (int x = 0; x < spare.width(); ++x)
-                ASSERT_EQ(spare.pixelColor(x, y), QColor(Qt::black)) << "cell " << index;
-    }
-    // Black is drawn: an entirely black mask lets every pixel of every image through.
-    for (int y = 0; y < mask.height(); ++y)
-        for (int x = 0; x < mask.width(); ++x)
-            ASSERT_EQ(mask.pixelColor(x, y), QColor(Qt::black)) << x << "," << y;
+    const QImage strip = QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(strip.size(), QSize(c.count * c.cellWidth, c.cellHeight));
+    // Every pixel of every image is drawn.
+    for (int y = 0; y < strip.height(); ++y)
+        for (int x = 0; x < strip.width(); ++x)
+            ASSERT_EQ(qAlpha(strip.pixel(x, y)), 255) << x << "," << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Skin, SkinImageList,
-                         ::testing::Values(ListCase{"TopButtons", "imglist_top", 30, 30, 4},
-                                           ListCase{"PanelButtons", "imglist_btn", 75, 29, 6}),
+                         ::testing::Values(ListCase{"TopButtons", "imglist_top.png", 30, 30, 4},
+                                           ListCase{"PanelButtons", "imglist_btn.png", 75, 29, 6}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct LayoutPictureCase {
@@ -95,11 +85,11 @@ TEST_P(SkinLayoutPicture, LooksLikeItsListImage)
 
 INSTANTIATE_TEST_SUITE_P(
     Skin, SkinLayoutPicture,
-    ::testing::Values(LayoutPictureCase{"CloseIsImage0", "close.jpg", "imglist_top.bmp", 30, 30, 0},
-                      LayoutPictureCase{"MinimiseIsImage2", "mini.jpg", "imglist_top.bmp", 30, 30, 2},
-                      LayoutPictureCase{"CalculateIsImage0", "calc.jpg", "imglist_btn.bmp", 75, 29, 0},
-                      LayoutPictureCase{"ResetIsImage2", "reset.jpg", "imglist_btn.bmp", 75, 29, 2},
-                      LayoutPictureCase{"ReverseIsImage4", "reverse.jpg", "imglist_btn.bmp", 75, 29, 4}),
+    ::testing::Values(LayoutPictureCase{"CloseIsImage0", "close.jpg", "imglist_top.png", 30, 30, 0},
+                      LayoutPictureCase{"MinimiseIsImage2", "mini.jpg", "imglist_top.png", 30, 30, 2},
+                      LayoutPictureCase{"CalculateIsImage0", "calc.jpg", "imglist_btn.png", 75, 29, 0},
+                      LayoutPictureCase{"ResetIsImage2", "reset.jpg", "imglist_btn.png", 75, 29, 2},
+                      LayoutPictureCase{"ReverseIsImage4", "reverse.jpg", "imglist_btn.png", 75, 29, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 bool IsWhitish(QColor c)
@@ -121,7 +111,7 @@ class SkinTopButton : public ::testing::TestWithParam<TopLookCase> {};
 TEST_P(SkinTopButton, DrawsItsWhiteSignInItsBox)
 {
     const TopLookCase& c = GetParam();
-    const QImage look = ListImage(SkinImage(QStringLiteral("imglist_top.bmp")), QSize(30, 30), c.index);
+    const QImage look = ListImage(SkinImage(QStringLiteral("imglist_top.png")), QSize(30, 30), c.index);
     if (c.cross) {
         // Pixels 10 to 21 across and 10 to 20 down: white at the corners and the centre, not beyond.
         for (const QPoint p :
@@ -168,7 +158,7 @@ class SkinPanelButton : public ::testing::TestWithParam<PanelLookCase> {};
 TEST_P(SkinPanelButton, IsARoundedButtonWithItsCaptionInPlace)
 {
     const PanelLookCase& c = GetParam();
-    const QImage look = ListImage(SkinImage(QStringLiteral("imglist_btn.bmp")), QSize(75, 29), c.index);
+    const QImage look = ListImage(SkinImage(QStringLiteral("imglist_btn.png")), QSize(75, 29), c.index);
     for (const QPoint p : {QPoint(0, 0), QPoint(74, 0), QPoint(0, 28), QPoint(74, 28)})
         EXPECT_EQ(look.pixelColor(p), QColor(Qt::white)) << "corner " << p.x() << "," << p.y();
     EXPECT_LE(ChannelDistance(look.pixelColor(5, 14), c.middle), 12);

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Pictures of a whole panel for the golden-image tests, and their comparison.
+// Pictures of a whole panel for the golden-image tests (Golden.h).
 // One case is a panel, a state, a palette and a scale:
-//   {"salary", "calculated", "light", 1} -> tests/ui/golden/salary-calculated-light-1x.png
-// A new variant (a dark palette, 2x) is a new name in PaletteNamed or a new
-// scale in the test's rows, then scripts/update-goldens.sh draws its picture.
+//   {"salary", "calculated", "dark", 1} -> tests/ui/golden/salary-calculated-light-1x.png
+// A new variant (a palette, a scale) is a new name in PaletteNamed or a new
+// scale in the test's rows; a new look, scripts/update-goldens.sh.
 #pragma once
 
+#include "Golden.h"
 #include "UDesktop.h"
 #include "UFrmGZ.h"
 #include "UFrmNian.h"
@@ -30,10 +31,7 @@ struct TGoldenCase {
     QString Palette;  // "light" or "dark"
     int Scale = 1;    // device pixels per layout pixel
 
-    QString FileName() const
-    {
-        return QStringLiteral("%1-%2-%3-%4x.png").arg(Panel, State, Palette).arg(Scale);
-    }
+    QString FileName() const { return GoldenFile(Panel + QLatin1Char('-') + State, Palette, Scale); }
 };
 
 // The host area's size, the panels' size in use.
@@ -122,40 +120,6 @@ inline std::optional<QImage> RenderPanel(const TGoldenCase& golden)
     host.render(&painter);
     painter.end();
     return picture;
-}
-
-// How far two pictures of one case may differ: antialiased edges may shift a
-// channel by up to ChannelTolerance, and up to MaxStrayPixels may differ by
-// more (a glyph's hinting), anything beyond is a change of the look.
-inline constexpr int ChannelTolerance = 48;
-inline constexpr int MaxStrayPixels = 40;
-
-// The pixels that differ by more than ChannelTolerance in any channel, or -1
-// when the sizes differ. `marks`, when given, shows them in red on grey.
-inline int StrayPixels(const QImage& expected, const QImage& actual, QImage* marks = nullptr)
-{
-    if (expected.size() != actual.size())
-        return -1;
-    const QImage a = expected.convertToFormat(QImage::Format_RGB32);
-    const QImage b = actual.convertToFormat(QImage::Format_RGB32);
-    if (marks != nullptr)
-        *marks = a.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32);
-    int stray = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            const int dr = std::abs(qRed(rowA[x]) - qRed(rowB[x]));
-            const int dg = std::abs(qGreen(rowA[x]) - qGreen(rowB[x]));
-            const int db = std::abs(qBlue(rowA[x]) - qBlue(rowB[x]));
-            if (dr > ChannelTolerance || dg > ChannelTolerance || db > ChannelTolerance) {
-                ++stray;
-                if (marks != nullptr)
-                    marks->setPixel(x, y, qRgb(255, 0, 0));
-            }
-        }
-    }
-    return stray;
 }
 
 }  // namespace quorvane::test

@@ -3,6 +3,7 @@
 // as a user opens it: the charts library stays out of the process until then;
 // the window draws the panel's bonus, follows its calculations, closes on Esc,
 // reads out the pointer, and looks like its golden picture.
+#include "Golden.h"
 #include "OffscreenPlatform.h"
 #include "RecordingDesktop.h"
 #include "UFrmMain.h"
@@ -11,6 +12,9 @@
 
 #include <QAbstractScrollArea>
 #include <QFile>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -67,25 +71,6 @@ struct TMainUnderTest {
     bool Ready = false;
 };
 
-// Share of pixels whose colour differs by more than a faint shade: antialiasing
-// and font hinting move a few pixels between builds, a moved line many more.
-double DifferentShare(const QImage& a, const QImage& b)
-{
-    const QImage left = a.convertToFormat(QImage::Format_RGB32);
-    const QImage right = b.convertToFormat(QImage::Format_RGB32);
-    int different = 0;
-    for (int y = 0; y < left.height(); ++y) {
-        for (int x = 0; x < left.width(); ++x) {
-            const QRgb p = left.pixel(x, y), q = right.pixel(x, y);
-            const int delta = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                        std::abs(qBlue(p) - qBlue(q))});
-            if (delta > 48)
-                ++different;
-        }
-    }
-    return static_cast<double>(different) / (left.width() * left.height());
-}
-
 }  // namespace
 
 class CurveWindowTest : public QObject {
@@ -99,6 +84,7 @@ private slots:
     void opensOffTheFieldsAndQuitsOnTheProgramsKey();
     void pointerReadsOutBonusAndAfterTax();
     void commaSeparatorInEveryAmount();
+    void largeAmountsOnTheAxesAreAbbreviated();
     void looksLikeItsGoldenPicture();
 };
 
@@ -254,6 +240,34 @@ void CurveWindowTest::commaSeparatorInEveryAmount()
     SetDecimalSeparator(".");
 }
 
+// The largest bonus a field takes, 10^12: the axes' ticks read in 亿, none in
+// whole yuan (the legend and the tooltip keep the amount to the cent).
+void CurveWindowTest::largeAmountsOnTheAxesAreAbbreviated()
+{
+    TMainUnderTest ui;
+    QVERIFY(ui.Ready);
+    ui.Type("txtIncome", QStringLiteral("1e12"));
+    ui.ClickCurveLink();
+    QVERIFY(ui.Curve() != nullptr);
+    QApplication::processEvents();
+    auto* view = ui.Curve()->findChild<QGraphicsView*>(QStringLiteral("ChartCurve"));
+    QVERIFY(view != nullptr && view->scene() != nullptr);
+    QStringList ticks;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        QString text;
+        if (auto* rich = dynamic_cast<QGraphicsTextItem*>(item))
+            text = rich->toPlainText();
+        else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            text = simple->text();
+        // Titles and legend entries are words; the ticks are figures.
+        if (!text.isEmpty() && !text.contains(QRegularExpression(QStringLiteral("[元线间入]"))))
+            ticks << text;
+    }
+    QVERIFY2(ticks.contains(QStringLiteral("10000亿")), qPrintable(ticks.join(QLatin1Char('|'))));
+    for (const QString& tick : ticks)
+        QVERIFY2(tick == QLatin1String("0") || tick.endsWith(QStringLiteral("亿")), qPrintable(tick));
+}
+
 // The picture of the README, drawn as `quorvane_snapshot curve 19000` draws it.
 void CurveWindowTest::looksLikeItsGoldenPicture()
 {
@@ -264,13 +278,11 @@ void CurveWindowTest::looksLikeItsGoldenPicture()
     QVERIFY(ui.Curve() != nullptr);
     QApplication::processEvents();
     const QImage shot = ui.Curve()->grab().toImage();
-    const QImage golden(QStringLiteral(QUORVANE_GOLDEN_DIR "/curve_19000.png"));
-    QVERIFY(!golden.isNull());
-    QCOMPARE(shot.size(), golden.size());
-    const double share = DifferentShare(shot, golden);
-    if (share > 0.01)
-        shot.save(QDir::temp().filePath(QStringLiteral("curve_19000_actual.png")));
-    QVERIFY2(share <= 0.01, qPrintable(QStringLiteral("%1 % of the pixels differ").arg(share * 100)));
+    // Antialiasing and font hinting move a few pixels between builds, a moved
+    // line many more: up to one in a hundred may differ.
+    const QString differs = test::CheckGolden(shot, QStringLiteral("curve_19000.png"),
+                                              QStringLiteral("light"), shot.width() * shot.height() / 100);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
 }
 
 QTEST_MAIN(CurveWindowTest)

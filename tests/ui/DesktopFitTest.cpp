@@ -7,12 +7,12 @@
 // through QT_SCALE_FACTOR, at 2 and 1.5.
 #include "PanelGolden.h"
 #include "RecordingDesktop.h"
+#include "StartupProbe.h"
 #include "UFrmGZ.h"
 #include "UFrmMain.h"
 #include "UFrmNian.h"
 #include "UImage.h"
 #include "UPictureButton.h"
-#include "UPicture.h"
 #include "UQtDesktop.h"
 
 #include <QAbstractItemView>
@@ -32,6 +32,7 @@
 #include <vector>
 
 using namespace quorvane;
+using test::TStartupProbe;
 
 namespace {
 
@@ -153,7 +154,6 @@ private slots:
     void tapOnTheTitleNeverLeavesTheWindowFollowing();
     void densePicturesOnlyForADenseScreen();
     void largePicturesKeepNoPixelsOnceDrawn();
-    void pictureLooksForEachRatio();
 };
 
 void DesktopFitTest::looksTheSameUnderADarkTheme_data()
@@ -357,15 +357,15 @@ void DesktopFitTest::densePicturesOnlyForADenseScreen()
     int baseNeverDecoded = 0;
     std::vector<std::pair<const QWidget*, const TPicture*>> shown;
     for (const TImage* image : t.Window->findChildren<TImage*>())
-        shown.emplace_back(image, &image->Looks());
-    for (const TPictureButton* button : t.Window->findChildren<TPictureButton*>())
+        shown.emplace_back(image, &TStartupProbe::Looks(*image));
+    for (TPictureButton* button : t.Window->findChildren<TPictureButton*>())
         shown.emplace_back(button, &button->Looks());
     for (const auto& [control, looks] : shown) {
-        if (!control->isVisibleTo(t.Window.get()) || !looks->HasDouble())
+        if (!control->isVisibleTo(t.Window.get()) || !TStartupProbe::HasDouble(*looks))
             continue;
         ++pictures;
-        QVERIFY2(looks->DoubleLoaded() == dense, qPrintable(control->objectName()));
-        if (!looks->BaseLoaded())
+        QVERIFY2(TStartupProbe::DoubleMade(*looks) == dense, qPrintable(control->objectName()));
+        if (!TStartupProbe::BaseMade(*looks))
             ++baseNeverDecoded;
     }
     QVERIFY(pictures >= 12);
@@ -376,8 +376,8 @@ void DesktopFitTest::densePicturesOnlyForADenseScreen()
              qPrintable(QString::number(baseNeverDecoded)));
     // The body's margins likewise, in their pieces.
     const auto* body = qobject_cast<const TImage*>(t.Find("Image1"));
-    QCOMPARE(body->PiecesLoaded(), !dense);
-    QCOMPARE(body->DoublePiecesLoaded(), dense);
+    QCOMPARE(TStartupProbe::PiecesMade(*body), !dense);
+    QCOMPARE(TStartupProbe::DoublePiecesMade(*body), dense);
     if (!dense)
         return;
     const qreal ratio = t.Window->devicePixelRatioF();
@@ -403,64 +403,6 @@ void DesktopFitTest::densePicturesOnlyForADenseScreen()
     QVERIFY(qGray(look.pixel(rule + QPoint(2, 0))) > 170);
 }
 
-// The dense look is made once, only when a ratio above 1 asks; between 1 and
-// 2 it is averaged down to the screen's own pixels. A base look left to be
-// made is made once, only when a ratio of 1 or below asks.
-void DesktopFitTest::pictureLooksForEachRatio()
-{
-    int loads = 0;
-    QImage base(10, 4, QImage::Format_RGB32);
-    base.fill(Qt::white);
-    QImage dense(20, 8, QImage::Format_RGB32);
-    dense.fill(Qt::black);
-    const TPicture picture(base, [&] {
-        ++loads;
-        return dense;
-    });
-    QCOMPARE(picture.ForRatio(1.0).size(), QSize(10, 4));
-    QCOMPARE(loads, 0);
-    QVERIFY(!picture.DoubleLoaded());
-
-    const QImage fitted = picture.ForRatio(1.5);
-    QCOMPARE(fitted.size(), QSize(15, 6));
-    QCOMPARE(fitted.devicePixelRatio(), 1.5);
-    QCOMPARE(fitted.pixelColor(7, 3), QColor(Qt::black));
-    const QImage two = picture.ForRatio(2.0);
-    QCOMPARE(two.size(), QSize(20, 8));
-    QCOMPARE(two.devicePixelRatio(), 2.0);
-    QCOMPARE(picture.ForRatio(1.25).size(), QSize(13, 5));
-    QCOMPARE(loads, 1);
-
-    // A base look made when first asked for: the dense screen never asks.
-    int baseLoads = 0;
-    const TPicture lazy(
-        QSize(10, 4),
-        [&] {
-            ++baseLoads;
-            return base;
-        },
-        [&] { return dense; });
-    QCOMPARE(lazy.Size(), QSize(10, 4));
-    QCOMPARE(lazy.ForRatio(2.0).size(), QSize(20, 8));
-    QCOMPARE(lazy.ForRatio(1.5).size(), QSize(15, 6));
-    QCOMPARE(baseLoads, 0);
-    QVERIFY(!lazy.BaseLoaded());
-    QCOMPARE(lazy.ForRatio(1.0).pixelColor(0, 0), QColor(Qt::white));
-    QCOMPARE(lazy.Base().size(), QSize(10, 4));
-    QCOMPARE(baseLoads, 1);
-
-    // Forgotten, the looks are made again when next asked for; copies forget
-    // together.
-    const TPicture copy = lazy;
-    QCOMPARE(lazy.ForRatio(2.0).size(), QSize(20, 8));
-    QVERIFY(copy.HoldsPixels());
-    lazy.Forget();
-    QVERIFY(!copy.HoldsPixels());
-    QVERIFY(copy.BaseLoaded() && copy.DoubleLoaded());  // made before, all the same
-    QCOMPARE(copy.Base().size(), QSize(10, 4));
-    QCOMPARE(baseLoads, 2);
-}
-
 // The title band and the tax table let go of their pixels after the first
 // paint; a later paint decodes them again, keeps them, and draws the same.
 void DesktopFitTest::largePicturesKeepNoPixelsOnceDrawn()
@@ -474,12 +416,13 @@ void DesktopFitTest::largePicturesKeepNoPixelsOnceDrawn()
     // Between 1 and 2 the dense look is fitted to the screen once and kept.
     const bool forgets = ratio == 1.0 || ratio == 2.0;
     for (const TImage* picture : {title, table}) {
-        const TPicture& looks = picture->Looks();
-        QVERIFY(ratio > 1.0 ? looks.DoubleLoaded() : looks.BaseLoaded());  // drawn
-        QVERIFY2(looks.HoldsPixels() == !forgets, qPrintable(picture->parentWidget()->objectName()));
+        const TPicture& looks = TStartupProbe::Looks(*picture);
+        QVERIFY(ratio > 1.0 ? TStartupProbe::DoubleMade(looks) : TStartupProbe::BaseMade(looks));  // drawn
+        QCOMPARE(TStartupProbe::HoldsPixels(looks), !forgets);
     }
     const QImage look = t.Look();
-    QVERIFY(title->Looks().HoldsPixels() && table->Looks().HoldsPixels());
+    QVERIFY(TStartupProbe::HoldsPixels(TStartupProbe::Looks(*title)) &&
+            TStartupProbe::HoldsPixels(TStartupProbe::Looks(*table)));
     QCOMPARE(t.Look(), look);
 }
 

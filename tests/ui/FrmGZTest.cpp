@@ -17,16 +17,16 @@ using namespace quorvane::test;
 
 namespace {
 
-// Image `index` of ImgListBtn cut straight from the skin's grid: four 75 x 29
-// cells to a row, every mask pixel opaque.
+// Image `index` of ImgListBtn cut straight from the skin's strip of 75 x 29
+// images, every pixel opaque.
 QImage ButtonLook(int index)
 {
-    return SkinPicture(QStringLiteral("imglist_btn.bmp"))
-        .copy(index % 4 * 75, index / 4 * 29, 75, 29)
+    return SkinPicture(QStringLiteral("imglist_btn.png"))
+        .copy(index * 75, 0, 75, 29)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-QImage ShownPicture(const TPictureButton* control)
+QImage ShownPicture(TPictureButton* control)
 {
     return control->Picture().convertToFormat(QImage::Format_RGB32);
 }
@@ -329,13 +329,16 @@ void FrmGZTest::failedReadingShowsOneMessage_data()
     QTest::newRow("reverse from after tax: bad insurance")
         << "BtnAntiAfterTax" << QStringList{keep, "1,5", keep, "5000.00"} << "lblMsg_2"
         << "txtSafe" << QStringList{"10000", "1,5", "545.00", "5000"} << 10000.0;
-    // A salary that no field could hold is reported on the reverse's input.
-    QTest::newRow("reverse from a tax of 1e308 overflows")
+    // A salary that no field takes (above 10^12) is reported on the reverse's input.
+    QTest::newRow("reverse from a tax whose salary is too large")
+        << "BtnAntiTax" << QStringList{keep, "", "4.5e11", keep} << "lblMsg_3"
+        << "TxtTax" << QStringList{"10000", "0", "450000000000", "8455.00"} << 10000.0;
+    QTest::newRow("reverse from an after tax whose salary is too large")
+        << "BtnAntiAfterTax" << QStringList{keep, "", keep, "6e11"} << "lblMsg_4"
+        << "TxtAfterTax" << QStringList{"10000", "0", "545.00", "600000000000"} << 10000.0;
+    QTest::newRow("tax above the largest amount")
         << "BtnAntiTax" << QStringList{keep, "", "1e308", keep} << "lblMsg_3"
-        << "TxtTax" << QStringList{"10000", "0", "1E308", "8455.00"} << 10000.0;
-    QTest::newRow("reverse from an after tax of 1e308 overflows")
-        << "BtnAntiAfterTax" << QStringList{keep, "", keep, "1e308"} << "lblMsg_4"
-        << "TxtAfterTax" << QStringList{"10000", "0", "545.00", "1E308"} << 10000.0;
+        << "TxtTax" << QStringList{"10000", "0", "1e308", "8455.00"} << 10000.0;
 }
 
 void FrmGZTest::failedReadingShowsOneMessage()
@@ -565,7 +568,7 @@ void FrmGZTest::buttonsShowTheirPressedLook()
     QVERIFY(QTest::qWaitForWindowActive(&t.Window));
     t.Type("txtIncome", "10000");
     const QStringList before = t.Snapshot();
-    const auto* control = t.Find<TPictureButton>(qPrintable(button));
+    auto* control = t.Find<TPictureButton>(qPrintable(button));
     const auto mouseButton = Qt::MouseButton(mouse);
 
     t.Press(qPrintable(button), mouseButton);

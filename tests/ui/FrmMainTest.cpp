@@ -3,6 +3,7 @@
 // controls ask of the desktop. The desktop is a recording fake.
 #include "QuorvaneSettings.h"
 #include "RecordingDesktop.h"
+#include "StartupProbe.h"
 #include "UFonts.h"
 #include "UFrmGZ.h"
 #include "UFrmMain.h"
@@ -37,16 +38,16 @@ struct TWindowUnderTest {
     std::unique_ptr<TFrmMain> Window;
 };
 
-// Image `index` of the top image list, cut straight from the skin's grid:
-// four 30 x 30 cells to a row, every mask pixel opaque.
+// Image `index` of the top image list, cut straight from the skin's strip of
+// 30 x 30 images, every pixel opaque.
 QImage TopListImage(int index)
 {
-    return SkinPicture(QStringLiteral("imglist_top.bmp"))
-        .copy(index % 4 * 30, index / 4 * 30, 30, 30)
+    return SkinPicture(QStringLiteral("imglist_top.png"))
+        .copy(index * 30, 0, 30, 30)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-QImage ShownPicture(const TPictureButton* control)
+QImage ShownPicture(TPictureButton* control)
 {
     return control->Picture().convertToFormat(QImage::Format_RGB32);
 }
@@ -122,12 +123,13 @@ void FrmMainTest::isCentredOnTheScreen()
     const QRect available = t.Window->screen()->availableGeometry();
     const QPoint offset = t.Window->frameGeometry().center() - available.center();
     // Odd sizes cannot centre exactly: half a pixel either way is centred.
-    // Along a side where the screen is smaller than the window (offscreen's
-    // screen is 800 x 600), the window's corner stays on the screen instead.
+    // Where the screen is narrower than the window (offscreen's screen is
+    // 800 x 600), the right end with close and minimise stays on the screen;
+    // where it is lower, the top.
     if (available.width() >= t.Window->width())
         QVERIFY2(qAbs(offset.x()) <= 1, qPrintable(QStringLiteral("off by %1").arg(offset.x())));
     else
-        QCOMPARE(t.Window->x(), available.left());
+        QCOMPARE(t.Window->frameGeometry().right(), available.right());
     if (available.height() >= t.Window->height())
         QVERIFY2(qAbs(offset.y()) <= 1, qPrintable(QStringLiteral("off by %1").arg(offset.y())));
     else
@@ -269,14 +271,14 @@ void FrmMainTest::controlsShowTheirPointersAndHints()
 void FrmMainTest::bodyPictureShowsUnscaledFromItsTop()
 {
     TWindowUnderTest t;
-    const auto* body = t.Find<TImage>(QStringLiteral("Image1"));
+    auto* body = t.Find<TImage>(QStringLiteral("Image1"));
     const QImage picture = SkinPicture(QStringLiteral("body.jpg"));
     QCOMPARE(picture.size(), QSize(933, 462));
     // Only the margin around Panel1 is decoded: its own 23 rows of bottom bar
     // and all that lies under the white panel never are.
     const QRegion margin = QRegion(0, 0, 933, 439) - QRegion(8, 3, 913, 425);
     QRegion decoded;
-    for (const TPicturePiece& piece : body->PicturePieces())
+    for (const TPicturePiece& piece : test::TStartupProbe::Pieces(*body))
         decoded += piece.Rect;
     QCOMPARE(decoded, margin);
     // The window looks exactly as with the whole picture decoded: every pixel
@@ -296,11 +298,12 @@ void FrmMainTest::ordinaryScreenDecodesNoDensePicture()
     const QList<TPictureButton*> buttons = t.Window->findChildren<TPictureButton*>();
     QVERIFY(pictures.size() + buttons.size() >= 8);
     for (const TImage* picture : pictures) {
-        QVERIFY2(!picture->Looks().DoubleLoaded(), qPrintable(picture->objectName()));
-        QVERIFY2(!picture->DoublePiecesLoaded(), qPrintable(picture->objectName()));
+        QVERIFY2(!test::TStartupProbe::DoubleMade(test::TStartupProbe::Looks(*picture)),
+                 qPrintable(picture->objectName()));
+        QVERIFY2(!test::TStartupProbe::DoublePiecesMade(*picture), qPrintable(picture->objectName()));
     }
-    for (const TPictureButton* button : buttons)
-        QVERIFY2(!button->Looks().DoubleLoaded(), qPrintable(button->objectName()));
+    for (TPictureButton* button : buttons)
+        QVERIFY2(!test::TStartupProbe::DoubleMade(button->Looks()), qPrintable(button->objectName()));
 }
 
 void FrmMainTest::startsWithOnlyTheSalaryPanel()

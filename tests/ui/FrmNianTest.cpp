@@ -53,15 +53,14 @@ struct TPanelUnderTest : test::TPanelDriver {
 // Image `index` of the buttons' image list, drawn the way a picture swap draws it.
 QImage ButtonLook(int index)
 {
-    static const TImageList list =
-        SkinImageList(QStringLiteral("imglist_btn.bmp"), QStringLiteral("imglist_btn_mask.bmp"), 75, 29, 6);
+    static TImageList list = SkinImageList(PanelButtonList);
     QImage bitmap(75, 29, QImage::Format_ARGB32_Premultiplied);
     bitmap.fill(Qt::transparent);
     list.Draw(bitmap, index);
     return bitmap.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage Shown(const TPictureButton* button)
+QImage Shown(TPictureButton* button)
 {
     return button->Picture().convertToFormat(QImage::Format_RGB32);
 }
@@ -432,7 +431,7 @@ void FrmNianTest::buttonsShowPressedLooks()
     QFETCH(bool, acts);
     TPanelUnderTest ui;
     const QByteArray name = button.toLatin1();
-    const TPictureButton* image = ui.Find<TPictureButton>(name.constData());
+    TPictureButton* image = ui.Find<TPictureButton>(name.constData());
     QVERIFY(ButtonLook(pressedLook) != ButtonLook(restingLook));
     ui.Type("txtIncome", "24000");
     ui.Type("TxtIncomeTaxed", "20000");

@@ -72,7 +72,7 @@ void NewVersionTest::reminderEndsOnlyTaxedCalculations_data()
     QTest::newRow("Enter in txtSafe, taxed") << "txtSafe" << QStringList{"10000", "", "", ""} << true;
     QTest::newRow("Calculate button, taxed") << "BtnCalc" << QStringList{"10000", "", "", ""} << true;
     QTest::newRow("Calculate, taxed with no tax shown")
-        << "BtnCalc" << QStringList{"3600.3", "100.3", "", ""} << true;
+        << "BtnCalc" << QStringList{"3500.01", "", "", ""} << true;
     QTest::newRow("reverse from tax, taxed") << "BtnAntiTax" << QStringList{"", "", "45", ""} << true;
     QTest::newRow("reverse from after tax, taxed")
         << "BtnAntiAfterTax" << QStringList{"", "", "", "8455"} << true;

@@ -3,13 +3,13 @@
 // where every control stands, its font, colour and caption, the pictures and
 // the results of a worked example, all in one comparison. After a deliberate
 // change of the look, scripts/update-goldens.sh draws the pictures anew
-// (QUORVANE_UPDATE_GOLDENS=1 makes this suite write instead of compare).
+// (QUORVANE_UPDATE_GOLDENS=1 makes this suite write instead of compare). The
+// dark desktop palette is compared with the light pictures.
 #include "OffscreenPlatform.h"
 #include "PanelGolden.h"
 
 #include "UTUtils.h"
 
-#include <QDir>
 #include <QtTest>
 
 using namespace quorvane;
@@ -17,10 +17,8 @@ using namespace quorvane::test;
 
 namespace {
 
-QString GoldenDirectory()
-{
-    return QStringLiteral(QUORVANE_GOLDEN_DIR);
-}
+// Antialiased edges and a glyph's hinting may move a few pixels.
+constexpr int MaxStrayPixels = 40;
 
 }  // namespace
 
@@ -67,28 +65,8 @@ void PanelGoldenTest::panelLooksAsItsGolden()
     const TGoldenCase golden{panel, state, palette, scale};
     const std::optional<QImage> picture = RenderPanel(golden);
     QVERIFY(picture.has_value());
-    const QString path = QDir(GoldenDirectory()).filePath(golden.FileName());
-    if (qEnvironmentVariable("QUORVANE_UPDATE_GOLDENS") == QLatin1String("1")) {
-        QVERIFY2(picture->save(path), qPrintable(path));
-        return;
-    }
-    const QImage expected(path);
-    QVERIFY2(!expected.isNull(), qPrintable("no golden picture " + path + ": run scripts/update-goldens.sh"));
-    QImage marks;
-    const int stray = StrayPixels(expected, *picture, &marks);
-    if (stray < 0 || stray > MaxStrayPixels) {
-        // Left beside the test for a look: what was drawn and where it differs.
-        picture->save(QStringLiteral("actual-") + golden.FileName());
-        marks.save(QStringLiteral("differs-") + golden.FileName());
-    }
-    QVERIFY2(stray >= 0, qPrintable(QStringLiteral("size %1x%2, golden %3x%4")
-                                        .arg(picture->width())
-                                        .arg(picture->height())
-                                        .arg(expected.width())
-                                        .arg(expected.height())));
-    QVERIFY2(stray <= MaxStrayPixels, qPrintable(QStringLiteral("%1 pixels differ; see differs-%2 in %3")
-                                                     .arg(stray)
-                                                     .arg(golden.FileName(), QDir::currentPath())));
+    const QString differs = CheckGolden(*picture, golden.FileName(), palette, MaxStrayPixels);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
 }
 
 QTEST_MAIN(PanelGoldenTest)

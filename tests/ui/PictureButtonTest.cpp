@@ -19,17 +19,15 @@ const QColor Resting = Qt::gray;  // the picture before any look of the list
 
 TImageList MakeList()
 {
-    QImage grid(120, 30, QImage::Format_RGB32);
+    QImage strip(120, 30, QImage::Format_ARGB32);
     for (int i = 0; i < 4; ++i)
         for (int y = 0; y < 30; ++y)
             for (int x = 0; x < 30; ++x)
-                grid.setPixelColor(i * 30 + x, y, ListColours[i]);
-    QImage mask(120, 30, QImage::Format_RGB32);
-    mask.fill(Qt::black);  // every pixel drawn
-    return TImageList(30, 30, 4, grid, mask);
+                strip.setPixelColor(i * 30 + x, y, ListColours[i]);
+    return TImageList(30, 30, 4, strip);
 }
 
-QColor Shown(const TPictureButton& button)
+QColor Shown(TPictureButton& button)
 {
     return button.Picture().pixelColor(15, 15);
 }

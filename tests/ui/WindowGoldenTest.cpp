@@ -2,9 +2,11 @@
 // The main window as the snapshot command draws it, compared with the golden
 // images tests/ui/golden/window-* (scripts/update-goldens.sh redraws them): each
 // panel, blank and after a calculation, under a light and a dark desktop
-// palette, at device pixel ratio 1 and 2. A few pixels may differ where
-// antialiasing does; a caption that vanished under a dark theme, or pictures
-// doubled pixel by pixel at 2x, differ in hundreds.
+// palette (both against the light picture), at device pixel ratio 1 and 2. A
+// few pixels may differ where antialiasing does; a caption that vanished under
+// a dark theme, or pictures doubled pixel by pixel at 2x, differ in hundreds.
+#include "Golden.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -12,40 +14,21 @@
 
 namespace {
 
-const QString Snapshot = QStringLiteral(QUORVANE_SNAPSHOT);
-const QString Golden = QStringLiteral(QUORVANE_GOLDEN_DIR);
+using namespace quorvane::test;
 
-// Pixels that differ by more than antialiasing does.
-constexpr int Visible = 40;
-// At most this many per layout pixel's worth of device pixels (scale^2 each).
+const QString Snapshot = QStringLiteral(QUORVANE_SNAPSHOT);
+
+// At most this many differing pixels per layout pixel's worth of device pixels (scale^2 each).
 constexpr int AllowedPerScale = 24;
 
-int DifferingPixels(const QImage& a, const QImage& b)
+int Allowed(int scale)
 {
-    if (a.size() != b.size())
-        return a.width() * a.height();
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const QRgb* left = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const QRgb* right = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            const int distance =
-                std::max({qAbs(qRed(left[x]) - qRed(right[x])), qAbs(qGreen(left[x]) - qGreen(right[x])),
-                          qAbs(qBlue(left[x]) - qBlue(right[x]))});
-            differing += distance > Visible;
-        }
-    }
-    return differing;
+    return AllowedPerScale * scale * scale;
 }
 
 bool Matches(const QImage& shown, const QImage& golden, int scale)
 {
-    return DifferingPixels(shown, golden) <= AllowedPerScale * scale * scale;
-}
-
-QImage LoadGolden(const QString& name)
-{
-    return QImage(Golden + QLatin1Char('/') + name).convertToFormat(QImage::Format_RGB32);
+    return DifferingPixels(golden, shown) <= Allowed(scale);
 }
 
 }  // namespace
@@ -75,7 +58,8 @@ void WindowGoldenTest::windowLooksAsItsGolden_data()
         for (const QString palette : {"light", "dark"}) {
             for (int scale : {1, 2}) {
                 const QString name = QStringLiteral("%1-%2-%3x").arg(shot, palette).arg(scale);
-                QTest::newRow(qPrintable(name)) << arguments << palette << scale << name + ".png";
+                QTest::newRow(qPrintable(name))
+                    << arguments << palette << scale << GoldenFile(shot, palette, scale);
             }
         }
     }
@@ -87,8 +71,9 @@ void WindowGoldenTest::windowLooksAsItsGolden()
     QFETCH(QString, palette);
     QFETCH(int, scale);
     QFETCH(QString, golden);
-    const QString out = QDir::temp().filePath(
-        QStringLiteral("quorvane-golden-%1-%2").arg(QCoreApplication::applicationPid()).arg(golden));
+    const QString out = QDir::temp().filePath(QStringLiteral("quorvane-golden-%1-%2-%3")
+                                                  .arg(QCoreApplication::applicationPid())
+                                                  .arg(palette, golden));
     QProcess snapshot;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -100,12 +85,9 @@ void WindowGoldenTest::windowLooksAsItsGolden()
     QVERIFY2(snapshot.exitCode() == 0, snapshot.readAllStandardError().constData());
     const QImage shown = QImage(out).convertToFormat(QImage::Format_RGB32);
     QFile::remove(out);
-    const QImage expected = LoadGolden(golden);
-    QVERIFY2(!expected.isNull(), qPrintable(golden + " is missing: run scripts/update-goldens.sh"));
     QCOMPARE(shown.size(), QSize(933, 583) * scale);
-    const int differing = DifferingPixels(shown, expected);
-    QVERIFY2(Matches(shown, expected, scale),
-             qPrintable(QStringLiteral("%1 pixels differ from %2").arg(differing).arg(golden)));
+    const QString differs = CheckGolden(shown, golden, palette, Allowed(scale));
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
 }
 
 // The comparison itself: the caption 税前工资 painted over in the panel's
@@ -118,8 +100,8 @@ void WindowGoldenTest::comparisonCatchesAVanishedCaption()
         QImage blank = golden;
         // StaticText1 at (30, 45) of the panel, which stands at (8, 124).
         QPainter(&blank).fillRect(QRect(38 * scale, 169 * scale, 90 * scale, 17 * scale), Qt::white);
-        QVERIFY(DifferingPixels(blank, golden) > 0);
-        QVERIFY2(!Matches(blank, golden, scale), qPrintable(QString::number(DifferingPixels(blank, golden))));
+        QVERIFY(DifferingPixels(golden, blank) > 0);
+        QVERIFY2(!Matches(blank, golden, scale), qPrintable(QString::number(DifferingPixels(golden, blank))));
     }
 }
 
@@ -131,7 +113,7 @@ void WindowGoldenTest::comparisonCatchesDoubledPictures()
     const QImage dense = LoadGolden(QStringLiteral("window-salary-blank-light-2x.png"));
     QVERIFY(!single.isNull() && !dense.isNull());
     const QImage doubled = single.scaled(single.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    QVERIFY2(!Matches(doubled, dense, 2), qPrintable(QString::number(DifferingPixels(doubled, dense))));
+    QVERIFY2(!Matches(doubled, dense, 2), qPrintable(QString::number(DifferingPixels(dense, doubled))));
 }
 
 QTEST_MAIN(WindowGoldenTest)

@@ -11,7 +11,7 @@
 namespace quorvane::snapshot {
 namespace {
 
-constexpr int MaxListImages = 12;  // a grid holds 4 x 3 cells
+constexpr int MaxListImages = 64;
 
 bool IsEmbedded(const QString& name)
 {
@@ -39,24 +39,23 @@ std::optional<QImage> RenderPicture(const QStringList& arguments, QTextStream& e
     return SkinPicture(name);
 }
 
-// The list's images left to right, each drawn through its mask into a bitmap of
-// its own as a button receives it; what the masks keep out stays transparent.
+// The list's images left to right, each drawn into a bitmap of its own as a
+// button receives it; what they leave transparent stays transparent.
 std::optional<QImage> RenderImageList(const QStringList& arguments, QTextStream& error)
 {
-    for (const QString& name : {arguments[0], arguments[1]}) {
-        if (!IsEmbedded(name)) {
-            error << "no embedded picture named " << name << '\n';
-            return std::nullopt;
-        }
+    if (!IsEmbedded(arguments[0])) {
+        error << "no embedded picture named " << arguments[0] << '\n';
+        return std::nullopt;
     }
-    const std::optional<int> width = PositiveNumber(arguments[2], 4096);
-    const std::optional<int> height = PositiveNumber(arguments[3], 4096);
-    const std::optional<int> count = PositiveNumber(arguments[4], MaxListImages);
+    const std::optional<int> width = PositiveNumber(arguments[1], 4096);
+    const std::optional<int> height = PositiveNumber(arguments[2], 4096);
+    const std::optional<int> count = PositiveNumber(arguments[3], MaxListImages);
     if (!width || !height || !count) {
         error << "width and height must be whole numbers from 1, count from 1 to " << MaxListImages << '\n';
         return std::nullopt;
     }
-    const TImageList list = SkinImageList(arguments[0], arguments[1], *width, *height, *count);
+    const QByteArray file = arguments[0].toLatin1();
+    TImageList list = SkinImageList(TSkinList{file.constData(), *width, *height, *count});
     QImage strip(*count * *width, *height, QImage::Format_ARGB32_Premultiplied);
     strip.fill(Qt::transparent);
     QPainter painter(&strip);

@@ -9,7 +9,7 @@ const std::vector<TSnapshotMode>& SnapshotModes()
 {
     static const std::vector<TSnapshotMode> modes = {
         {"picture", "<name>", 1, RenderPicture},
-        {"imagelist", "<grid> <mask> <width> <height> <count>", 5, RenderImageList},
+        {"imagelist", "<strip> <width> <height> <count>", 4, RenderImageList},
         {"window", "salary|bonus", 1, RenderWindow},
         {"salarycalc", "<pre-tax> <insurance>", 2, RenderSalaryCalculation},
         {"bonuscalc", "<bonus>", 1, RenderBonusCalculation},

@@ -2,7 +2,7 @@
 // quorvane_snapshot: renders an embedded picture, an image list or a window to
 // a PNG file, offscreen unless QT_QPA_PLATFORM names another platform.
 //   quorvane_snapshot picture close.jpg close.png
-//   quorvane_snapshot imagelist imglist_top.bmp imglist_top_mask.bmp 30 30 4 top.png
+//   quorvane_snapshot imagelist imglist_top.png 30 30 4 top.png
 //   quorvane_snapshot window salary main.png
 //   quorvane_snapshot salarycalc 10000 1000 salary.png
 //   quorvane_snapshot curve 19000 curve.png

@@ -2,6 +2,7 @@
 #include "UCurveChartWindow.h"
 
 #include <QAreaSeries>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QKeyEvent>
@@ -46,17 +47,21 @@ double RoundStep(double span)
     return 10 * power;
 }
 
-// Whole yuan on the axes: the ticks need no decimal separator at all, and the
-// amounts to the cent are in the legend and the tooltip, written by the program.
-QValueAxis* NewAxis(const char* title, double low, double high)
+// Round ticks labelled by the program, in 万 or 亿 on long axes so that a
+// label of 10^12 still fits; the amounts to the cent are in the legend and
+// the tooltip.
+QValueAxis* NewAxis(const TCurveModel& model, const char* title, double low, double high)
 {
-    auto* axis = new QValueAxis;
+    auto* axis = new QCategoryAxis;
     axis->setTitleText(Words(title));
-    axis->setLabelFormat(QStringLiteral("%.0f"));
     axis->setRange(low, high);
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0);
-    axis->setTickInterval(RoundStep(high - low));
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const double step = RoundStep(high - low);
+    // A tick on the axis's start ends the category that starts before it.
+    axis->setStartValue(low - step);
+    const double first = std::ceil(low / step);
+    for (double index = first; index * step <= high; ++index)
+        axis->append(model.AxisText(index * step, step, high), index * step);
     return axis;
 }
 
@@ -175,8 +180,8 @@ void TCurveChartWindow::AddMark(const TCurveData& data)
 void TCurveChartWindow::AddAxes(const TCurveData& data, double low, double high)
 {
     QChart* chart = ChartCurve->chart();
-    QValueAxis* bonusAxis = NewAxis("年终奖金（元）", data.From, data.To);
-    QValueAxis* afterTaxAxis = NewAxis("税后收入（元）", low, high);
+    QValueAxis* bonusAxis = NewAxis(*FModel, "年终奖金（元）", data.From, data.To);
+    QValueAxis* afterTaxAxis = NewAxis(*FModel, "税后收入（元）", low, high);
     chart->addAxis(bonusAxis, Qt::AlignBottom);
     chart->addAxis(afterTaxAxis, Qt::AlignLeft);
     for (QAbstractSeries* series : chart->series()) {

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "UShownMoney.h"
+
+#include "UTUtils.h"
+
+namespace quorvane {
+
+namespace {
+
+QString Separator()
+{
+    return QString::fromStdString(DecimalSeparator());
+}
+
+}  // namespace
+
+QString ShownMoney(TMoney cents)
+{
+    QString text = QString::fromStdString(FormatMoney(cents));
+    return text.replace(QLatin1Char('.'), Separator());
+}
+
+std::optional<TMoney> ReadShownMoney(const QString& text)
+{
+    QString plain = text.trimmed();
+    plain.replace(Separator(), QStringLiteral("."));
+    return ParseMoney(plain.toStdString());
+}
+
+}  // namespace quorvane
