@@ -3,6 +3,7 @@
 // in Chinese: the panel's 复制结果 menu and each field's standard menu come up
 // in the skin's light colours, and the fields' menus speak Chinese.
 #include "OffscreenPlatform.h"
+#include "PanelGolden.h"
 #include "RecordingDesktop.h"
 #include "UFrmMain.h"
 #include "UQtTranslations.h"
@@ -26,17 +27,10 @@ private slots:
     void menuKeepsTheSkinAndSpeaksChinese();
 };
 
-// A dark theme's palette, as qt6ct's "darker" scheme hands it over.
+// Under the dark desktop palette the goldens use.
 void ContextMenuTest::initTestCase()
 {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
-    dark.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
-    dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
-    dark.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
-    dark.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
-    dark.setColor(QPalette::ButtonText, QColor(0xE0, 0xE0, 0xE0));
-    QApplication::setPalette(dark);
+    QApplication::setPalette(*test::PaletteNamed(QStringLiteral("dark")));
     QVERIFY2(InstallQtTranslations(), "Qt's Chinese translation (qt6-translations-l10n) is not installed");
 }
 
