@@ -7,8 +7,10 @@
 # and unoptimised builds go without: fortification needs optimisation and
 # gets in the sanitizers' way.
 find_program(QUORVANE_DPKG_BUILDFLAGS dpkg-buildflags)
+set(QUORVANE_HARDENED OFF)  # the package check looks for hardening only where it was asked
 if(QUORVANE_DPKG_BUILDFLAGS AND NOT QUORVANE_FUZZ AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize"
    AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(QUORVANE_HARDENED ON)
   foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
     execute_process(
       COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all

@@ -5,7 +5,7 @@
 # licence travels with it (copyright file, AppStream licences), the manual
 # page is there, and the dependencies name the libraries dpkg-shlibdeps found,
 # the fonts and no wrong platform-plug-in package.
-#   cmake -D BUILD_DIR=... -D OUT=... -D NOTES=... -D LINTIAN=... -P CheckPackage.cmake
+#   cmake -D BUILD_DIR=... -D OUT=... -D NOTES=... -D LINTIAN=... -D HARDENED=ON|OFF -P CheckPackage.cmake
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
 execute_process(
@@ -69,8 +69,9 @@ foreach(element "<project_license>GPL-3.0-or-later</project_license>" "<metadata
 endforeach()
 
 # lintian, every tag down to the pedantic ones shown: errors fail, and so does
-# any hardening tag (the program is built with Debian's hardening flags); a
-# warning fails unless the notes explain its tag.
+# any hardening tag of a build made with Debian's hardening flags (HARDENED;
+# sanitizer builds go without them); a warning fails unless the notes explain
+# its tag.
 execute_process(
   COMMAND "${LINTIAN}" --tag-display-limit 0 --display-level ">=pedantic" "${deb}"
   OUTPUT_VARIABLE report
@@ -84,7 +85,7 @@ foreach(note IN LISTS notes)
 endforeach()
 string(REPLACE "\n" ";" lines "${report}")
 foreach(line IN LISTS lines)
-  if(line MATCHES "^[EWIP]: [^:]+: (hardening-[a-z0-9-]+)")
+  if(HARDENED AND line MATCHES "^[EWIP]: [^:]+: (hardening-[a-z0-9-]+)")
     string(APPEND problems "lintian hardening tag: ${line}\n")
   elseif(line MATCHES "^E: [^:]+: ([a-z0-9-]+)")
     string(APPEND problems "lintian error: ${line}\n")

@@ -429,9 +429,9 @@ void ScheduleWindowTest::screenReaderFindsATableAndNamedButtons()
     QAccessibleInterface* cell = cells->cellAt(0, TScheduleModel::TaxableColumn);
     QVERIFY(cell != nullptr);
     QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("3000.00"));
-    const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
-    QCOMPARE(headers.size(), 1);
-    QCOMPARE(headers[0]->text(QAccessible::Name), QStringLiteral("累计应纳税所得额"));
+    // The column's header, as the table tells it (the header cells Qt makes
+    // for a cell are the asker's to free, so they are not asked for here).
+    QCOMPARE(cells->columnDescription(TScheduleModel::TaxableColumn), QStringLiteral("累计应纳税所得额"));
 
     const std::vector<std::pair<const char*, const char*>> buttons = {{"BtnCopy", "复制表格"},
                                                                       {"BtnSaveCsv", "保存为 CSV"}};
