@@ -20,6 +20,19 @@ QImage Flat(int width, int height, QColor colour)
     return image;
 }
 
+// A white 10 x 4 base, made when first asked for and counted in `baseLoads`,
+// and a black dense look of twice its size.
+TPicture CountingPicture(int& baseLoads)
+{
+    return TPicture(
+        QSize(10, 4),
+        [&baseLoads] {
+            ++baseLoads;
+            return Flat(10, 4, Qt::white);
+        },
+        [] { return Flat(20, 8, Qt::black); });
+}
+
 }  // namespace
 
 class PictureTest : public QObject {
@@ -57,13 +70,7 @@ void PictureTest::lazyBaseMadeOnlyAtRatioOne()
 {
     // A base look made when first asked for: the dense screen never asks.
     int baseLoads = 0;
-    TPicture lazy(
-        QSize(10, 4),
-        [&] {
-            ++baseLoads;
-            return Flat(10, 4, Qt::white);
-        },
-        [&] { return Flat(20, 8, Qt::black); });
+    TPicture lazy = CountingPicture(baseLoads);
     QCOMPARE(lazy.Size(), QSize(10, 4));
     QCOMPARE(lazy.ForRatio(2.0).size(), QSize(20, 8));
     QCOMPARE(lazy.ForRatio(1.5).size(), QSize(15, 6));
@@ -77,13 +84,7 @@ void PictureTest::lazyBaseMadeOnlyAtRatioOne()
 void PictureTest::forgottenLooksAreMadeAgainByEveryCopy()
 {
     int baseLoads = 0;
-    TPicture lazy(
-        QSize(10, 4),
-        [&] {
-            ++baseLoads;
-            return Flat(10, 4, Qt::white);
-        },
-        [&] { return Flat(20, 8, Qt::black); });
+    TPicture lazy = CountingPicture(baseLoads);
     TPicture copy = lazy;
     QCOMPARE(lazy.ForRatio(2.0).size(), QSize(20, 8));
     QCOMPARE(lazy.Base().size(), QSize(10, 4));
