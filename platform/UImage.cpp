@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UImage.h"
 
+#include "UImageList.h"
+
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -188,6 +190,13 @@ void TImage::mouseReleaseEvent(QMouseEvent* event)
     }
     if (self)
         emit OnMouseUp(this, button, shift, pos);
+}
+
+void ShowListImage(TImage* image, TImageList* list, int index)
+{
+    image->SetPicture(QImage());  // drops the layout's picture
+    // The new bitmap, with the list's dense look of the image for dense screens.
+    image->SetPicture(list != nullptr ? list->Look(index) : TPicture());
 }
 
 }  // namespace quorvane

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture control (what the desktop toolkit calls TImage): shows one picture
-// and reports the mouse. Every button of the program is one of these.
+// and reports the mouse. The title band, the body, the tax table and the title
+// icon are these; the buttons are TPictureButton.
 #pragma once
 
 #include "ULazy.h"
@@ -14,6 +15,8 @@
 #include <vector>
 
 namespace quorvane {
+
+class TImageList;
 
 class TImage : public QWidget {
     Q_OBJECT
@@ -76,5 +79,14 @@ private:
     bool FClicked = false;    // a left press here is waiting for its release
     bool FFirstPaint = true;  // the picture has not been drawn at its own size yet
 };
+
+// Replaces the control's picture by image `index` of `list`: the picture is
+// cleared, then a new bitmap of the list's image size gets the image drawn at
+// (0, 0) through its mask. Without a list or with an index outside it the
+// control is left with the empty picture. A control sized to its picture takes
+// the image's size.
+//   ShowListImage(BtnClose, &ImgListTop, 1)  -> BtnClose shows the 30 x 30 hover look
+//   ShowListImage(BtnClose, &ImgListTop, 4)  -> BtnClose shows nothing
+void ShowListImage(TImage* image, TImageList* list, int index);
 
 }  // namespace quorvane

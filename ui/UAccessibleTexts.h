@@ -48,7 +48,7 @@ struct TAccessibleText {
 void ApplyAccessibleTexts(QWidget* panel, const std::vector<TAccessibleText>& table);
 
 const std::vector<TAccessibleText>& MainWindowAccessibleTexts();  // TFrmMain
-const std::vector<TAccessibleText>& SalaryAccessibleTexts();      // TFrmGZ
-const std::vector<TAccessibleText>& BonusAccessibleTexts();       // TFrmNian
+const std::vector<TAccessibleText>& SalaryAccessibleTexts();      // TFrmSalary
+const std::vector<TAccessibleText>& BonusAccessibleTexts();       // TFrmBonus
 
 }  // namespace quorvane

@@ -5,8 +5,8 @@
 #include "UAccessibleTexts.h"
 #include "UDesktop.h"
 #include "UFonts.h"
-#include "UFrmGZ.h"
-#include "UFrmNian.h"
+#include "UFrmSalary.h"
+#include "UFrmBonus.h"
 #include "UKeyBindings.h"
 #include "ULabel.h"
 #include "ULinkButton.h"
@@ -327,7 +327,7 @@ void TFrmMain::ShowSalaryPanel()
 {
     ShowHost(panelGZ, panelNian);
     if (FSalaryPanel == nullptr) {
-        FSalaryPanel = new TFrmGZ(this, FDesktop);
+        FSalaryPanel = new TFrmSalary(this, FDesktop);
         PutInHost(FSalaryPanel, panelGZ);
     }
 }
@@ -336,7 +336,7 @@ void TFrmMain::ShowBonusPanel()
 {
     ShowHost(panelNian, panelGZ);
     if (FBonusPanel == nullptr) {
-        FBonusPanel = new TFrmNian(this);
+        FBonusPanel = new TFrmBonus(this);
         PutInHost(FBonusPanel, panelNian);
     }
 }

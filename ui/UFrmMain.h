@@ -11,8 +11,8 @@
 namespace quorvane {
 
 class TDesktop;
-class TFrmGZ;
-class TFrmNian;
+class TFrmSalary;
+class TFrmBonus;
 class TImage;
 class TLabel;
 class TLinkButton;
@@ -37,8 +37,8 @@ public:
     void LblCopyClick(QObject* sender);
 
     // The panels, each null until the window first shows it; the window owns them.
-    TFrmGZ* SalaryPanel() const { return FSalaryPanel; }
-    TFrmNian* BonusPanel() const { return FBonusPanel; }
+    TFrmSalary* SalaryPanel() const { return FSalaryPanel; }
+    TFrmBonus* BonusPanel() const { return FBonusPanel; }
 
 private:
     void CreateControls();
@@ -67,8 +67,8 @@ private:
     TImageList ImgListTop;
 
     TDesktop& FDesktop;  // browser, window moves and minimising
-    TFrmGZ* FSalaryPanel = nullptr;
-    TFrmNian* FBonusPanel = nullptr;
+    TFrmSalary* FSalaryPanel = nullptr;
+    TFrmBonus* FBonusPanel = nullptr;
 };
 
 // The window's size in its own pixels; every picture of the skin is drawn for it.

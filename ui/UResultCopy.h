@@ -36,8 +36,8 @@ struct TResultLayout {
     std::vector<const char*> Notes;
 };
 
-const TResultLayout& SalaryResultLayout();  // TFrmGZ
-const TResultLayout& BonusResultLayout();   // TFrmNian
+const TResultLayout& SalaryResultLayout();  // TFrmSalary
+const TResultLayout& BonusResultLayout();   // TFrmBonus
 
 // Whether the panel shows the result of a calculation (not the cleared
 // labels of a new panel, a Reset or a failed reading).

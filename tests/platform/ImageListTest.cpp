@@ -2,7 +2,8 @@
 // TImageList cuts its images from a strip and draws them through their
 // alpha; ShowListImage swaps a control's picture for one of them.
 #include "UImageList.h"
-#include "UMyImage.h"
+#include "UImage.h"
+#include "UImageList.h"
 
 #include <QtTest>
 

@@ -2,7 +2,8 @@
 // The embedded skin: every picture decodes as the windows decode it, at its
 // size, and the image lists load with every pixel drawn and the looks of the
 // pictures they replace.
-#include "UMyImage.h"
+#include "UImage.h"
+#include "UImageList.h"
 #include "USkin.h"
 
 #include <QtTest>

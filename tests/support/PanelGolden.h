@@ -8,8 +8,8 @@
 
 #include "Golden.h"
 #include "UDesktop.h"
-#include "UFrmGZ.h"
-#include "UFrmNian.h"
+#include "UFrmSalary.h"
+#include "UFrmBonus.h"
 
 #include <QApplication>
 #include <QImage>
@@ -93,7 +93,7 @@ inline std::optional<QImage> RenderPanel(const TGoldenCase& golden)
     std::unique_ptr<QWidget> owner;
     QWidget* panel = nullptr;
     if (golden.Panel == QLatin1String("salary")) {
-        auto* salary = new TFrmGZ(&host, desktop);
+        auto* salary = new TFrmSalary(&host, desktop);
         if (golden.State == QLatin1String("calculated")) {
             Fill(salary, "txtIncome", "10000");
             Fill(salary, "txtSafe", "1000");
@@ -101,7 +101,7 @@ inline std::optional<QImage> RenderPanel(const TGoldenCase& golden)
         }
         panel = salary;
     } else if (golden.Panel == QLatin1String("bonus")) {
-        auto* bonus = new TFrmNian(&host);
+        auto* bonus = new TFrmBonus(&host);
         if (golden.State == QLatin1String("calculated")) {
             Fill(bonus, "txtIncome", "24000");
             bonus->BtnCalcClick(bonus);

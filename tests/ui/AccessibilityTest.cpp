@@ -7,8 +7,8 @@
 #include "RecordingDesktop.h"
 #include "UAccessibility.h"
 #include "UAccessibleTexts.h"
-#include "UFrmGZ.h"
-#include "UFrmNian.h"
+#include "UFrmSalary.h"
+#include "UFrmBonus.h"
 #include "UImage.h"
 #include "UPictureButton.h"
 #include "UTUtils.h"
@@ -52,8 +52,8 @@ struct TPanels {
     TPanels()
     {
         Window.resize(933, 583);
-        Salary = new TFrmGZ(&Window, Desktop);
-        Bonus = new TFrmNian(&Window);
+        Salary = new TFrmSalary(&Window, Desktop);
+        Bonus = new TFrmBonus(&Window);
         ApplyAccessibleTexts(Salary, SalaryAccessibleTexts());
         ApplyAccessibleTexts(Bonus, BonusAccessibleTexts());
         Bonus->hide();
@@ -73,8 +73,8 @@ struct TPanels {
 
     RecordingDesktop Desktop;  // the reminder date has not passed: no box
     QWidget Window;
-    TFrmGZ* Salary = nullptr;
-    TFrmNian* Bonus = nullptr;
+    TFrmSalary* Salary = nullptr;
+    TFrmBonus* Bonus = nullptr;
 };
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "OffscreenPlatform.h"
 #include "RecordingDesktop.h"
 #include "UFrmMain.h"
-#include "UFrmNian.h"
+#include "UFrmBonus.h"
 #include "UTUtils.h"
 
 #include <QAbstractScrollArea>
@@ -46,7 +46,7 @@ struct TMainUnderTest {
         Window->BtnNianClick(Window.get());
     }
 
-    TFrmNian* Bonus() const { return Window->BonusPanel(); }
+    TFrmBonus* Bonus() const { return Window->BonusPanel(); }
     QLineEdit* Edit(const char* name) const { return Bonus()->findChild<QLineEdit*>(QLatin1String(name)); }
     QLabel* Label(const char* name) const { return Bonus()->findChild<QLabel*>(QLatin1String(name)); }
     QWidget* CurveLink() const { return Bonus()->findChild<QWidget*>(QStringLiteral("LblCurve")); }

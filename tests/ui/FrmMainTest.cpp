@@ -5,9 +5,9 @@
 #include "RecordingDesktop.h"
 #include "StartupProbe.h"
 #include "UFonts.h"
-#include "UFrmGZ.h"
+#include "UFrmSalary.h"
 #include "UFrmMain.h"
-#include "UFrmNian.h"
+#include "UFrmBonus.h"
 #include "UImage.h"
 #include "UPictureButton.h"
 #include "USkin.h"
@@ -325,10 +325,10 @@ void FrmMainTest::bonusPanelIsCreatedOnFirstChoiceAndKept()
     TWindowUnderTest t;
     QWidget* salaryHost = t.Find(QStringLiteral("panelGZ"));
     QWidget* bonusHost = t.Find(QStringLiteral("panelNian"));
-    TFrmGZ* salary = t.Window->SalaryPanel();
+    TFrmSalary* salary = t.Window->SalaryPanel();
 
     QTest::mouseClick(t.Find(QStringLiteral("BtnNian")), Qt::LeftButton);
-    TFrmNian* bonus = t.Window->BonusPanel();
+    TFrmBonus* bonus = t.Window->BonusPanel();
     QVERIFY(bonus != nullptr);
     QCOMPARE(bonus->parentWidget(), bonusHost);
     QCOMPARE(bonusHost->geometry(), QRect(0, 0, 913, 425));
@@ -351,7 +351,7 @@ void FrmMainTest::choosingTheShownSalaryPanelChangesNothing()
 {
     TWindowUnderTest t;
     QVERIFY(QTest::qWaitForWindowExposed(t.Window.get()));
-    TFrmGZ* salary = t.Window->SalaryPanel();
+    TFrmSalary* salary = t.Window->SalaryPanel();
     const QImage before = t.Look();
     QTest::mouseClick(t.Find(QStringLiteral("BtnGZ")), Qt::LeftButton);
     QCOMPARE(t.Window->SalaryPanel(), salary);

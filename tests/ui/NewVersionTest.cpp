@@ -3,7 +3,7 @@
 // and which calculations bring it, and what the panel shows while its box is
 // up. The recording desktop answers today's date and takes the box and the
 // browser.
-#include "FrmGZFixture.h"
+#include "FrmSalaryFixture.h"
 
 #include "QuorvaneSettings.h"
 #include "UWebSite.h"

@@ -5,10 +5,10 @@
 // fails here at the panel's first start.
 #include "OffscreenPlatform.h"
 #include "RecordingDesktop.h"
-#include "UFrmGZ.h"
-#include "UFrmGZLayout.h"
-#include "UFrmNian.h"
-#include "UFrmNianLayout.h"
+#include "UFrmSalary.h"
+#include "UFrmSalaryLayout.h"
+#include "UFrmBonus.h"
+#include "UFrmBonusLayout.h"
 
 #include <QtTest>
 
@@ -60,8 +60,8 @@ void PanelTablesTest::everyControlHasARowAndEveryRowAControl()
     RecordingDesktop desktop;
     QWidget owner;
     const bool salary = panel == QLatin1String("salary");
-    QWidget* made = salary ? static_cast<QWidget*>(new TFrmGZ(&owner, desktop)) : new TFrmNian(&owner);
-    const TPanelLayout layout = salary ? GZLayout() : NianLayout();
+    QWidget* made = salary ? static_cast<QWidget*>(new TFrmSalary(&owner, desktop)) : new TFrmBonus(&owner);
+    const TPanelLayout layout = salary ? SalaryLayout() : BonusLayout();
 
     const QStringList controls = ControlNames(made);
     QCOMPARE(controls, RowNames(layout));

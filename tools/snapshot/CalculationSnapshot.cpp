@@ -5,9 +5,9 @@
 // calculation ("-" for none). They make the pictures of the README.
 #include "SnapshotModes.h"
 #include "UDesktop.h"
-#include "UFrmGZ.h"
+#include "UFrmSalary.h"
 #include "UFrmMain.h"
-#include "UFrmNian.h"
+#include "UFrmBonus.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -2,7 +2,8 @@
 // The "picture" and "imagelist" modes: embedded pictures exactly as the
 // windows get them, through SkinPicture, SkinImageList and ShowListImage.
 #include "SnapshotModes.h"
-#include "UMyImage.h"
+#include "UImage.h"
+#include "UImageList.h"
 #include "USkin.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "UFrmGZLayout.h"
+#include "UFrmSalaryLayout.h"
 
 namespace quorvane {
 
@@ -79,11 +79,11 @@ const std::vector<const char*> PointItems = {"3500", "4800"};
 // clang-format on
 }  // namespace
 
-TPanelLayout GZLayout()
+TPanelLayout SalaryLayout()
 {
     return {TextControls, Pictures, TabOrder};
 }
-const std::vector<const char*>& GZPointItems()
+const std::vector<const char*>& SalaryPointItems()
 {
     return PointItems;
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "UFrmGZ.h"
+#include "UFrmSalary.h"
 
 #include "QuorvaneSettings.h"
 #include "UAccessibleTexts.h"
@@ -7,7 +7,7 @@
 #include "UDesktop.h"
 #include "UFieldAdapters.h"
 #include "UFocusWheel.h"
-#include "UFrmGZLayout.h"
+#include "UFrmSalaryLayout.h"
 #include "UKeyBindings.h"
 #include "UResultCopy.h"
 #include "UImage.h"
@@ -70,9 +70,9 @@ bool IsEnterKey(int key)
 }  // namespace
 
 // The panel's controls behind the interfaces of its actions.
-class TFrmGZ::TControls : public TSalaryView {
+class TFrmSalary::TControls : public TSalaryView {
 public:
-    explicit TControls(TFrmGZ& panel)
+    explicit TControls(TFrmSalary& panel)
         : Income(panel.txtIncome), Safe(panel.txtSafe), Tax(panel.TxtTax), AfterTax(panel.TxtAfterTax),
           IncomeMessage(panel.lblMsg_1), SafeMessage(panel.lblMsg_2), TaxMessage(panel.lblMsg_3),
           AfterTaxMessage(panel.lblMsg_4), FPanel(panel)
@@ -103,10 +103,10 @@ public:
     TLabelMessage IncomeMessage, SafeMessage, TaxMessage, AfterTaxMessage;
 
 private:
-    TFrmGZ& FPanel;
+    TFrmSalary& FPanel;
 };
 
-TFrmGZ::TFrmGZ(QWidget* owner, TDesktop& desktop)
+TFrmSalary::TFrmSalary(QWidget* owner, TDesktop& desktop)
     : QWidget(owner), ImgListBtn(PanelButtonLooks()), FDesktop(desktop)
 {
     CreateControls();
@@ -126,10 +126,10 @@ TFrmGZ::TFrmGZ(QWidget* owner, TDesktop& desktop)
     SkinFieldMenus(this);
 }
 
-TFrmGZ::~TFrmGZ() = default;
+TFrmSalary::~TFrmSalary() = default;
 
 // Created in the layout's order, so that later controls lie above earlier ones.
-void TFrmGZ::CreateControls()
+void TFrmSalary::CreateControls()
 {
     setObjectName(QStringLiteral("FrmGZ"));
     StaticText12 = NewLabel(this, "StaticText12");
@@ -166,23 +166,23 @@ void TFrmGZ::CreateControls()
     lblCalc3 = NewLabel(this, "lblCalc3");
 }
 
-void TFrmGZ::ApplyLayout()
+void TFrmSalary::ApplyLayout()
 {
-    resize(GZDesignWidth, GZDesignHeight);  // the host area resizes it in use
-    ApplyPanelLayout(this, GZLayout());
+    resize(SalaryDesignWidth, SalaryDesignHeight);  // the host area resizes it in use
+    ApplyPanelLayout(this, SalaryLayout());
 }
 
-void TFrmGZ::FillPointList()
+void TFrmSalary::FillPointList()
 {
     CmbPoint->setEditable(false);  // the user chooses, never types
     CmbPoint->setItemDelegate(new TFixedHeightItems(CmbPoint));
     new TFocusWheel(CmbPoint);
-    for (const char* item : GZPointItems())
+    for (const char* item : SalaryPointItems())
         CmbPoint->addItem(QString::fromLatin1(item));
     CmbPoint->setCurrentIndex(0);
 }
 
-void TFrmGZ::ConnectHandlers()
+void TFrmSalary::ConnectHandlers()
 {
     BtnCalc->SetLooks(ImgListBtn, CalcRestingLook, CalcPressedLook);
     BtnReset->SetLooks(ImgListBtn, ResetRestingLook, ResetPressedLook);
@@ -197,12 +197,12 @@ void TFrmGZ::ConnectHandlers()
     txtSafe->installEventFilter(this);
 }
 
-void TFrmGZ::ClearResults()
+void TFrmSalary::ClearResults()
 {
     FActions->ClearResults();
 }
 
-void TFrmGZ::CheckNewVersion()
+void TFrmSalary::CheckNewVersion()
 {
     if (!HasNewVersionReminder)
         return;  // a build for a release that has no successor yet
@@ -219,7 +219,7 @@ void TFrmGZ::CheckNewVersion()
 // Calculate; a calculation that found tax due ends with the reminder.
 // Every handler clears the results first, so what the panel shows after it
 // is the result of this action or none: that is what 复制结果 copies.
-void TFrmGZ::BtnCalcClick(QObject*)
+void TFrmSalary::BtnCalcClick(QObject*)
 {
     const bool taxed = FActions->Calculate();
     FResultCopy->TakeShown();
@@ -228,14 +228,14 @@ void TFrmGZ::BtnCalcClick(QObject*)
 }
 
 // Reset: the calculation state is left alone.
-void TFrmGZ::BtnResetClick(QObject*)
+void TFrmSalary::BtnResetClick(QObject*)
 {
     FActions->Reset();
     FResultCopy->TakeShown();
 }
 
 // Both reverses end with a Calculate of the salary they found, reminder included.
-void TFrmGZ::BtnAntiTaxClick(QObject*)
+void TFrmSalary::BtnAntiTaxClick(QObject*)
 {
     const bool taxed = FActions->ReverseFromTax();
     FResultCopy->TakeShown();
@@ -243,7 +243,7 @@ void TFrmGZ::BtnAntiTaxClick(QObject*)
         CheckNewVersion();
 }
 
-void TFrmGZ::BtnAntiAfterTaxClick(QObject*)
+void TFrmSalary::BtnAntiAfterTaxClick(QObject*)
 {
     const bool taxed = FActions->ReverseFromAfterTax();
     FResultCopy->TakeShown();
@@ -252,7 +252,7 @@ void TFrmGZ::BtnAntiAfterTaxClick(QObject*)
 }
 
 // The key goes on to the field whatever happens here.
-void TFrmGZ::txtIncomeKeyDown(QObject* sender, int key, Qt::KeyboardModifiers)
+void TFrmSalary::txtIncomeKeyDown(QObject* sender, int key, Qt::KeyboardModifiers)
 {
     if (IsEnterKey(key))
         BtnCalcClick(sender);
@@ -260,14 +260,14 @@ void TFrmGZ::txtIncomeKeyDown(QObject* sender, int key, Qt::KeyboardModifiers)
 
 // Only the panel's own showing counts: the window system's show events (the
 // window coming back from the task bar) leave the focus where it was.
-void TFrmGZ::showEvent(QShowEvent* event)
+void TFrmSalary::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous() && isVisible())
         txtIncome->setFocus();
 }
 
-bool TFrmGZ::eventFilter(QObject* watched, QEvent* event)
+bool TFrmSalary::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == txtIncome || watched == txtSafe) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

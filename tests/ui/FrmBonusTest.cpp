@@ -5,7 +5,7 @@
 #include "OffscreenPlatform.h"
 #include "FakePanels.h"
 #include "PanelDriver.h"
-#include "UFrmNian.h"
+#include "UFrmBonus.h"
 #include "UImage.h"
 #include "UPictureButton.h"
 #include "USkin.h"
@@ -37,7 +37,7 @@ struct TPanelUnderTest : test::TPanelDriver {
         Window->show();
         Window->activateWindow();
         Ready = QTest::qWaitForWindowActive(Window.get());
-        Panel = new TFrmNian(Window.get());
+        Panel = new TFrmBonus(Window.get());
         Panel->setParent(Host);
         Panel->setGeometry(Host->rect());
         Panel->show();
@@ -46,7 +46,7 @@ struct TPanelUnderTest : test::TPanelDriver {
 
     std::unique_ptr<QWidget> Window;
     QWidget* Host = nullptr;
-    TFrmNian* Panel = nullptr;
+    TFrmBonus* Panel = nullptr;
     bool Ready = false;
 };
 
@@ -67,7 +67,7 @@ QImage Shown(TPictureButton* button)
 
 }  // namespace
 
-class FrmNianTest : public QObject {
+class FrmBonusTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -95,12 +95,12 @@ private slots:
     void warningLineFitsOnOneLineInRed();
 };
 
-void FrmNianTest::initTestCase()
+void FrmBonusTest::initTestCase()
 {
     SetDecimalSeparator(".");
 }
 
-void FrmNianTest::newPanelShowsZeroResultsWithFocusInBonusField()
+void FrmBonusTest::newPanelShowsZeroResultsWithFocusInBonusField()
 {
     TPanelUnderTest ui;
     QVERIFY(ui.Ready);
@@ -118,7 +118,7 @@ void FrmNianTest::newPanelShowsZeroResultsWithFocusInBonusField()
 }
 
 // The 435 x 219 picture, unscaled, cut off at the control's right and bottom.
-void FrmNianTest::rateTableShowsItsPictureUnscaled()
+void FrmBonusTest::rateTableShowsItsPictureUnscaled()
 {
     TPanelUnderTest ui;
     auto* table = ui.Find<TImage>("Image4");
@@ -128,7 +128,7 @@ void FrmNianTest::rateTableShowsItsPictureUnscaled()
              picture.copy(0, 0, 434, 217).convertToFormat(QImage::Format_RGB32));
 }
 
-void FrmNianTest::tabVisitsOnlyTheThreeFields()
+void FrmBonusTest::tabVisitsOnlyTheThreeFields()
 {
     TPanelUnderTest ui;
     // Result labels take the focus from a click, to select and copy their
@@ -150,7 +150,7 @@ void FrmNianTest::tabVisitsOnlyTheThreeFields()
 
 // The texts come from the core pressing the same keys (FakeBonusPanel): the
 // numbers are the calculation's, checked in calc_tests; here the wiring.
-void FrmNianTest::calculateShowsEveryText_data()
+void FrmBonusTest::calculateShowsEveryText_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("typed");
@@ -168,7 +168,7 @@ void FrmNianTest::calculateShowsEveryText_data()
                                                            << "0";
 }
 
-void FrmNianTest::calculateShowsEveryText()
+void FrmBonusTest::calculateShowsEveryText()
 {
     QFETCH(QString, how);
     QFETCH(QString, typed);
@@ -201,7 +201,7 @@ void FrmNianTest::calculateShowsEveryText()
     QVERIFY(ui.WholeTextSelected("txtIncome"));
 }
 
-void FrmNianTest::refusedBonusResetsResultsButKeepsFields_data()
+void FrmBonusTest::refusedBonusResetsResultsButKeepsFields_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::newRow("empty bonus field") << "";
@@ -209,7 +209,7 @@ void FrmNianTest::refusedBonusResetsResultsButKeepsFields_data()
     QTest::newRow("negative bonus") << "-1";
 }
 
-void FrmNianTest::refusedBonusResetsResultsButKeepsFields()
+void FrmBonusTest::refusedBonusResetsResultsButKeepsFields()
 {
     QFETCH(QString, typed);
     TPanelUnderTest ui;
@@ -237,7 +237,7 @@ void FrmNianTest::refusedBonusResetsResultsButKeepsFields()
     QCOMPARE(ui.Panel->Calculation().FTax, 2295.0);
 }
 
-void FrmNianTest::refusedReverseChangesNothingElse_data()
+void FrmBonusTest::refusedReverseChangesNothingElse_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("typed");
@@ -254,7 +254,7 @@ void FrmNianTest::refusedReverseChangesNothingElse_data()
                                                                      << "1e308";
 }
 
-void FrmNianTest::refusedReverseChangesNothingElse()
+void FrmBonusTest::refusedReverseChangesNothingElse()
 {
     QFETCH(QString, how);
     QFETCH(QString, typed);
@@ -278,7 +278,7 @@ void FrmNianTest::refusedReverseChangesNothingElse()
     QCOMPARE(ui.Panel->Calculation().FIncomeTaxed, 21705.0);
 }
 
-void FrmNianTest::bothMessagesStandUntilAReverseSucceeds()
+void FrmBonusTest::bothMessagesStandUntilAReverseSucceeds()
 {
     TPanelUnderTest ui;
     ui.Type("txtIncome", "");
@@ -299,7 +299,7 @@ void FrmNianTest::bothMessagesStandUntilAReverseSucceeds()
 // The bonus found leaves exactly the typed after-tax amount in the forward
 // pass, to the cent: for 49000 the 10 % row would need a bonus of 54327.78,
 // whose average is above 4500, so the bonus is the 20 % one: 48445 / 0.8.
-void FrmNianTest::reverseFillsBonusAndRecalculates_data()
+void FrmBonusTest::reverseFillsBonusAndRecalculates_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("typed");
@@ -339,7 +339,7 @@ void FrmNianTest::reverseFillsBonusAndRecalculates_data()
                                               << "0.00";
 }
 
-void FrmNianTest::reverseFillsBonusAndRecalculates()
+void FrmBonusTest::reverseFillsBonusAndRecalculates()
 {
     QFETCH(QString, how);
     QFETCH(QString, typed);
@@ -363,7 +363,7 @@ void FrmNianTest::reverseFillsBonusAndRecalculates()
     QVERIFY(ui.WholeTextSelected("txtIncome"));
 }
 
-void FrmNianTest::resetEmptiesEverythingButKeepsState()
+void FrmBonusTest::resetEmptiesEverythingButKeepsState()
 {
     TPanelUnderTest ui;
     ui.Type("txtIncome", "24000");
@@ -388,7 +388,7 @@ void FrmNianTest::resetEmptiesEverythingButKeepsState()
     QCOMPARE(ui.Panel->Calculation().FIncomeTaxed, 21705.0);
 }
 
-void FrmNianTest::hidingAndShowingKeepsTextsAndFocusesBonusField()
+void FrmBonusTest::hidingAndShowingKeepsTextsAndFocusesBonusField()
 {
     TPanelUnderTest ui;
     ui.Type("txtIncome", "24000");
@@ -407,7 +407,7 @@ void FrmNianTest::hidingAndShowingKeepsTextsAndFocusesBonusField()
 
 // Right and left presses swap the looks alike; only a left click acts, and
 // it acts while the pressed look is on.
-void FrmNianTest::buttonsShowPressedLooks_data()
+void FrmBonusTest::buttonsShowPressedLooks_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<Qt::MouseButton>("mouse");
@@ -422,7 +422,7 @@ void FrmNianTest::buttonsShowPressedLooks_data()
     QTest::newRow("Reverse, right") << "BtnAnti" << Qt::RightButton << 5 << 4 << false;
 }
 
-void FrmNianTest::buttonsShowPressedLooks()
+void FrmBonusTest::buttonsShowPressedLooks()
 {
     QFETCH(QString, button);
     QFETCH(Qt::MouseButton, mouse);
@@ -454,7 +454,7 @@ void FrmNianTest::buttonsShowPressedLooks()
         QCOMPARE(lookWhileActing, ButtonLook(pressedLook));
 }
 
-void FrmNianTest::taxFieldIsNeverRead()
+void FrmBonusTest::taxFieldIsNeverRead()
 {
     TPanelUnderTest ui;
     ui.Type("txtIncome", "24000");
@@ -470,9 +470,9 @@ void FrmNianTest::taxFieldIsNeverRead()
     QCOMPARE(ui.Text("LblMsg_2"), QString());
 }
 
-QTEST_MAIN(FrmNianTest)
+QTEST_MAIN(FrmBonusTest)
 // With a comma as separator the zeros of a reset read as the salary panel's do.
-void FrmNianTest::resetTextsFollowTheCommaSeparator()
+void FrmBonusTest::resetTextsFollowTheCommaSeparator()
 {
     TPanelUnderTest ui;
     SetDecimalSeparator(",");
@@ -491,7 +491,7 @@ void FrmNianTest::resetTextsFollowTheCommaSeparator()
 // the full stop and with a comma. Amounts worked by hand: 18000.01 leaves
 // 18000.01 − (1800.001 − 105) = 16305.01, 1154.99 below 18000's 17460.00;
 // 19283.33 × 90 % + 105 = 17459.997 shows 17460.00 too.
-void FrmNianTest::warningLineNamesTheDeadZone_data()
+void FrmBonusTest::warningLineNamesTheDeadZone_data()
 {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("field");  // the field typed into, then Enter
@@ -535,7 +535,7 @@ void FrmNianTest::warningLineNamesTheDeadZone_data()
                                     << QString(other19283).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-void FrmNianTest::warningLineNamesTheDeadZone()
+void FrmBonusTest::warningLineNamesTheDeadZone()
 {
     QFETCH(QString, separator);
     QFETCH(QString, field);
@@ -556,7 +556,7 @@ void FrmNianTest::warningLineNamesTheDeadZone()
 
 // Every handler that clears the explanation lines clears the warning; a
 // refused after-tax amount leaves both standing, as it leaves every result.
-void FrmNianTest::warningLineGoesWithResetAndRefusedBonus()
+void FrmBonusTest::warningLineGoesWithResetAndRefusedBonus()
 {
     TPanelUnderTest ui;
     const auto warnAgain = [&ui] {
@@ -585,7 +585,7 @@ void FrmNianTest::warningLineGoesWithResetAndRefusedBonus()
 
 // The longest warning, with the widest figures of the top zone, stays inside
 // the host's 913 × 425 on one line, clear of the controls, in the panel's red.
-void FrmNianTest::warningLineFitsOnOneLineInRed()
+void FrmBonusTest::warningLineFitsOnOneLineInRed()
 {
     TPanelUnderTest ui;
     ui.Type("txtIncome", QStringLiteral("960000.01"));
@@ -605,4 +605,4 @@ void FrmNianTest::warningLineFitsOnOneLineInRed()
     QCOMPARE(warning->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0x00));
 }
 
-#include "FrmNianTest.moc"
+#include "FrmBonusTest.moc"

@@ -12,11 +12,11 @@ namespace quorvane {
 
 // The controls, their pictures, and the order the Tab key visits the three
 // entry fields, the only controls that take the focus.
-TPanelLayout NianLayout();
+TPanelLayout BonusLayout();
 
 // The design size of the panel; in use it fills its host area, and every
 // control keeps its place from the top-left corner.
-inline constexpr int NianDesignWidth = 1001;
-inline constexpr int NianDesignHeight = 495;
+inline constexpr int BonusDesignWidth = 1001;
+inline constexpr int BonusDesignHeight = 495;
 
 }  // namespace quorvane

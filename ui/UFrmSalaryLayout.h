@@ -12,13 +12,13 @@ namespace quorvane {
 
 // The controls, their pictures, and the order the Tab key visits the five that
 // take the focus.
-TPanelLayout GZLayout();
+TPanelLayout SalaryLayout();
 
 // The threshold list's items, in order; item 0 is chosen at creation and by Reset.
-const std::vector<const char*>& GZPointItems();
+const std::vector<const char*>& SalaryPointItems();
 
 // The design size of the panel; in use it fills its host area.
-inline constexpr int GZDesignWidth = 933;
-inline constexpr int GZDesignHeight = 446;
+inline constexpr int SalaryDesignWidth = 933;
+inline constexpr int SalaryDesignHeight = 446;
 
 }  // namespace quorvane

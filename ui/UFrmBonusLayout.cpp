@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "UFrmNianLayout.h"
+#include "UFrmBonusLayout.h"
 
 namespace quorvane {
 
@@ -71,7 +71,7 @@ const std::vector<const char*> TabOrder = {"txtIncome", "txtTax", "TxtIncomeTaxe
 // clang-format on
 }  // namespace
 
-TPanelLayout NianLayout()
+TPanelLayout BonusLayout()
 {
     return {TextControls, Pictures, TabOrder};
 }

@@ -6,7 +6,7 @@
 
 #include "PanelDriver.h"
 #include "RecordingDesktop.h"
-#include "UFrmGZ.h"
+#include "UFrmSalary.h"
 #include "UImage.h"
 #include "UTUtils.h"
 
@@ -49,16 +49,16 @@ struct TPanelUnderTest : TPanelDriver {
         grey.setColor(QPalette::Button, QColor(0xEF, 0xEF, 0xEF));
         grey.setColor(QPalette::Window, QColor(0xEF, 0xEF, 0xEF));
         Window.setPalette(grey);
-        HostGZ = new QWidget(&Window);
-        HostNian = new QWidget(&Window);
-        for (QWidget* host : {HostGZ, HostNian})
+        SalaryHost = new QWidget(&Window);
+        BonusHost = new QWidget(&Window);
+        for (QWidget* host : {SalaryHost, BonusHost})
             host->setGeometry(Window.rect());
-        BonusField = new QLineEdit(HostNian);
+        BonusField = new QLineEdit(BonusHost);
         BonusField->setObjectName("txtBonus");
-        HostNian->hide();
-        Panel = new TFrmGZ(&Window, Desktop);
-        Panel->setParent(HostGZ);
-        Panel->setGeometry(HostGZ->rect());
+        BonusHost->hide();
+        Panel = new TFrmSalary(&Window, Desktop);
+        Panel->setParent(SalaryHost);
+        Panel->setGeometry(SalaryHost->rect());
         Panel->show();
         Desktop.Panel = Panel;
         Window.show();
@@ -76,22 +76,22 @@ struct TPanelUnderTest : TPanelDriver {
     // The main window's switch between its two host areas.
     void ShowBonusHost() const
     {
-        HostNian->show();
+        BonusHost->show();
         BonusField->setFocus();
-        HostGZ->hide();
+        SalaryHost->hide();
     }
     void ShowSalaryHost() const
     {
-        HostGZ->show();
-        HostNian->hide();
+        SalaryHost->show();
+        BonusHost->hide();
     }
 
     TBoxWitness Desktop;  // outlives the panel that uses it
     QWidget Window;
-    QWidget* HostGZ;
-    QWidget* HostNian;
+    QWidget* SalaryHost;
+    QWidget* BonusHost;
     QLineEdit* BonusField;
-    TFrmGZ* Panel;
+    TFrmSalary* Panel;
 };
 
 inline const char* const MessageLabels[] = {"lblMsg_1", "lblMsg_2", "lblMsg_3", "lblMsg_4"};

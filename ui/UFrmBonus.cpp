@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "UFrmNian.h"
+#include "UFrmBonus.h"
 
 #include "UAccessibleTexts.h"
 #include "UContextMenus.h"
 #include "UCurveLoader.h"
 #include "UFieldAdapters.h"
 #include "UFrmMain.h"
-#include "UFrmNianLayout.h"
+#include "UFrmBonusLayout.h"
 #include "UKeyBindings.h"
 #include "UResultCopy.h"
 #include "ULinkButton.h"
@@ -37,9 +37,9 @@ void ShowText(QLabel* label, const std::string& text)
 }  // namespace
 
 // The panel's controls behind the interfaces of its actions.
-class TFrmNian::TControls : public TBonusView {
+class TFrmBonus::TControls : public TBonusView {
 public:
-    explicit TControls(TFrmNian& panel)
+    explicit TControls(TFrmBonus& panel)
         : Income(panel.txtIncome), Tax(panel.txtTax), AfterTax(panel.TxtIncomeTaxed),
           IncomeMessage(panel.LblMsg_1), AfterTaxMessage(panel.LblMsg_2), FPanel(panel)
     {}
@@ -64,14 +64,14 @@ public:
     TLabelMessage IncomeMessage, AfterTaxMessage;
 
 private:
-    TFrmNian& FPanel;
+    TFrmBonus& FPanel;
 };
 
-TFrmNian::TFrmNian(QWidget* owner) : QWidget(owner), ImgListBtn(PanelButtonLooks())
+TFrmBonus::TFrmBonus(QWidget* owner) : QWidget(owner), ImgListBtn(PanelButtonLooks())
 {
     setObjectName(QStringLiteral("FrmNian"));
     // Design size only: the main window's host area resizes the panel.
-    resize(NianDesignWidth, NianDesignHeight);
+    resize(BonusDesignWidth, BonusDesignHeight);
     CreateControls();
     ApplyLayout();
     ConnectHandlers();
@@ -88,10 +88,10 @@ TFrmNian::TFrmNian(QWidget* owner) : QWidget(owner), ImgListBtn(PanelButtonLooks
     SkinFieldMenus(this);
 }
 
-TFrmNian::~TFrmNian() = default;
+TFrmBonus::~TFrmBonus() = default;
 
 // Created in the layout's order, which is also the order they paint in.
-void TFrmNian::CreateControls()
+void TFrmBonus::CreateControls()
 {
     BtnCalc = NewControl<TPictureButton>(this, "BtnCalc");
     BtnReset = NewControl<TPictureButton>(this, "BtnReset");
@@ -121,12 +121,12 @@ void TFrmNian::CreateControls()
     lblCurveMsg = NewLabel(this, "lblCurveMsg");
 }
 
-void TFrmNian::ApplyLayout()
+void TFrmBonus::ApplyLayout()
 {
-    ApplyPanelLayout(this, NianLayout());
+    ApplyPanelLayout(this, BonusLayout());
 }
 
-void TFrmNian::ConnectHandlers()
+void TFrmBonus::ConnectHandlers()
 {
     BtnCalc->SetLooks(ImgListBtn, CalcRestingLook, CalcPressedLook);
     BtnReset->SetLooks(ImgListBtn, ResetRestingLook, ResetPressedLook);
@@ -140,7 +140,7 @@ void TFrmNian::ConnectHandlers()
     TxtIncomeTaxed->installEventFilter(this);
 }
 
-bool TFrmNian::eventFilter(QObject* watched, QEvent* event)
+bool TFrmBonus::eventFilter(QObject* watched, QEvent* event)
 {
     // A held Enter acts once, as the buttons' keys do.
     if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
@@ -154,7 +154,7 @@ bool TFrmNian::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TFrmNian::showEvent(QShowEvent* event)
+void TFrmBonus::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // The window system's own show events (a window restored from the taskbar)
@@ -163,13 +163,13 @@ void TFrmNian::showEvent(QShowEvent* event)
         txtIncome->setFocus();
 }
 
-void TFrmNian::ClearResults()
+void TFrmBonus::ClearResults()
 {
     FActions->ClearResults();
 }
 
 // Calculate.
-void TFrmNian::BtnCalcClick(QObject*)
+void TFrmBonus::BtnCalcClick(QObject*)
 {
     const bool calculated = FActions->Calculate();
     FResultCopy->TakeShown();
@@ -177,7 +177,7 @@ void TFrmNian::BtnCalcClick(QObject*)
 }
 
 // Reset.
-void TFrmNian::BtnResetClick(QObject*)
+void TFrmBonus::BtnResetClick(QObject*)
 {
     FActions->Reset();
     FResultCopy->TakeShown();
@@ -185,7 +185,7 @@ void TFrmNian::BtnResetClick(QObject*)
 }
 
 // Reverse; unlike the other two it clears nothing before reading.
-void TFrmNian::BtnAntiClick(QObject*)
+void TFrmBonus::BtnAntiClick(QObject*)
 {
     // A refused after-tax amount leaves the results, the curve and the text
     // 复制结果 copies as they were: the refused amount is no part of them.
@@ -195,7 +195,7 @@ void TFrmNian::BtnAntiClick(QObject*)
     }
 }
 
-void TFrmNian::LblCurveClick(QObject*)
+void TFrmBonus::LblCurveClick(QObject*)
 {
     SetSizedText(lblCurveMsg, QString());
     if (FCurveWindow == nullptr) {
@@ -219,20 +219,20 @@ void TFrmNian::LblCurveClick(QObject*)
     FCurveWindow->activateWindow();
 }
 
-void TFrmNian::FollowInCurve(std::optional<double> bonus)
+void TFrmBonus::FollowInCurve(std::optional<double> bonus)
 {
     FCurveModel.SetBonus(bonus);
     if (FCurveWindow != nullptr && FCurveWindow->isVisible())
         FCurveWindow->Refresh();
 }
 
-void TFrmNian::txtIncomeKeyDown(QObject* sender, int key, Qt::KeyboardModifiers)
+void TFrmBonus::txtIncomeKeyDown(QObject* sender, int key, Qt::KeyboardModifiers)
 {
     if (IsEnterKey(key))
         BtnCalcClick(sender);
 }
 
-void TFrmNian::TxtIncomeTaxedKeyDown(QObject* sender, int key, Qt::KeyboardModifiers)
+void TFrmBonus::TxtIncomeTaxedKeyDown(QObject* sender, int key, Qt::KeyboardModifiers)
 {
     if (IsEnterKey(key))
         BtnAntiClick(sender);

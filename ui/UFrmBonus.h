@@ -24,12 +24,12 @@ class TPictureButton;
 class TResultCopy;
 class TCurveWindow;
 
-class TFrmNian : public QWidget {
+class TFrmBonus : public QWidget {
     Q_OBJECT
 public:
     // Builds the layout and shows the reset texts; the panel does not show itself.
-    explicit TFrmNian(QWidget* owner);
-    ~TFrmNian() override;
+    explicit TFrmBonus(QWidget* owner);
+    ~TFrmBonus() override;
 
     // The amounts of the last calculation (FIncome ... FIncomeTaxed).
     const TBonusCalc& Calculation() const { return FCalc; }

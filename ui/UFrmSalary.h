@@ -27,14 +27,14 @@ class TImage;
 class TPictureButton;
 class TResultCopy;
 
-class TFrmGZ : public QWidget {
+class TFrmSalary : public QWidget {
     Q_OBJECT
 public:
     // Builds the panel from its layout with `owner` as parent, fills the
     // threshold list and clears the results. The reminder's box and browser
     // go through `desktop`, which must outlive the panel.
-    TFrmGZ(QWidget* owner, TDesktop& desktop);
-    ~TFrmGZ() override;
+    TFrmSalary(QWidget* owner, TDesktop& desktop);
+    ~TFrmSalary() override;
 
     // The amounts of the last calculation (FIncome ... FAfterTax).
     const TSalaryCalc& Calculation() const { return FCalc; }

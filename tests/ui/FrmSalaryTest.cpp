@@ -4,7 +4,7 @@
 // away and back. Expected texts are the worked examples of the tax rules and
 // hand calculations. A recording desktop stands in for the box and browser.
 #include "FakePanels.h"
-#include "FrmGZFixture.h"
+#include "FrmSalaryFixture.h"
 #include "ULocaleSeparator.h"
 #include "UPictureButton.h"
 #include "USkin.h"
@@ -33,7 +33,7 @@ QImage ShownPicture(TPictureButton* control)
 
 }  // namespace
 
-class FrmGZTest : public QObject {
+class FrmSalaryTest : public QObject {
     Q_OBJECT
 private slots:
     void captionsShowTheirTextsInTheirFonts_data();
@@ -58,7 +58,7 @@ private slots:
     void separatorFollowsTheSystemLocale();
 };
 
-void FrmGZTest::captionsShowTheirTextsInTheirFonts_data()
+void FrmSalaryTest::captionsShowTheirTextsInTheirFonts_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
@@ -108,7 +108,7 @@ void FrmGZTest::captionsShowTheirTextsInTheirFonts_data()
                                                 << "" << 16 << false << "#0000ff" << false;
 }
 
-void FrmGZTest::captionsShowTheirTextsInTheirFonts()
+void FrmSalaryTest::captionsShowTheirTextsInTheirFonts()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
@@ -131,7 +131,7 @@ void FrmGZTest::captionsShowTheirTextsInTheirFonts()
         QCOMPARE(bool(label->alignment() & Qt::AlignRight), rightAligned);
 }
 
-void FrmGZTest::startsEmptyWithTheThresholdListReady()
+void FrmSalaryTest::startsEmptyWithTheThresholdListReady()
 {
     TPanelUnderTest t;
     QCOMPARE(t.Panel->objectName(), QStringLiteral("FrmGZ"));
@@ -160,7 +160,7 @@ void FrmGZTest::startsEmptyWithTheThresholdListReady()
     QCOMPARE(t.FocusName(), QStringLiteral("txtIncome"));
 }
 
-void FrmGZTest::onlyTheFiveEntriesTakeTheFocusInTabOrder()
+void FrmSalaryTest::onlyTheFiveEntriesTakeTheFocusInTabOrder()
 {
     TPanelUnderTest t;
     QVERIFY(QTest::qWaitForWindowActive(&t.Window));
@@ -177,7 +177,7 @@ void FrmGZTest::onlyTheFiveEntriesTakeTheFocusInTabOrder()
 // leaves the focus in txtSafe, where Enter was pressed.
 // The texts come from the core pressing the same keys (FakeSalaryPanel): the
 // numbers are the calculation's, checked in calc_tests; here the wiring.
-void FrmGZTest::calculationFillsEveryText_data()
+void FrmSalaryTest::calculationFillsEveryText_data()
 {
     QTest::addColumn<QString>("income");
     QTest::addColumn<QString>("safe");
@@ -204,7 +204,7 @@ void FrmGZTest::calculationFillsEveryText_data()
                                                 << "5000" << 0;
 }
 
-void FrmGZTest::calculationFillsEveryText()
+void FrmSalaryTest::calculationFillsEveryText()
 {
     QFETCH(QString, income);
     QFETCH(QString, safe);
@@ -238,7 +238,7 @@ void FrmGZTest::calculationFillsEveryText()
     QCOMPARE(t.Find<QComboBox>("CmbPoint")->currentIndex(), point);
 }
 
-void FrmGZTest::resultLabelsAreSizedToTheirText()
+void FrmSalaryTest::resultLabelsAreSizedToTheirText()
 {
     TPanelUnderTest t;
     t.Type("txtIncome", "10000");
@@ -258,7 +258,7 @@ void FrmGZTest::resultLabelsAreSizedToTheirText()
     QVERIFY(message->width() >= message->fontMetrics().horizontalAdvance(Invalid));
 }
 
-void FrmGZTest::enterCalculatesOnlyInTheTwoEntryFields_data()
+void FrmSalaryTest::enterCalculatesOnlyInTheTwoEntryFields_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("key");
@@ -272,7 +272,7 @@ void FrmGZTest::enterCalculatesOnlyInTheTwoEntryFields_data()
     QTest::newRow("Space in txtSafe") << "txtSafe" << int(Qt::Key_Space) << false;
 }
 
-void FrmGZTest::enterCalculatesOnlyInTheTwoEntryFields()
+void FrmSalaryTest::enterCalculatesOnlyInTheTwoEntryFields()
 {
     QFETCH(QString, field);
     QFETCH(int, key);
@@ -293,7 +293,7 @@ void FrmGZTest::enterCalculatesOnlyInTheTwoEntryFields()
 
 // A calculation of 10000 less 1000 first fills the tax fields with 545.00 and
 // 8455.00; then the row types over the fields it names and starts an action.
-void FrmGZTest::failedReadingShowsOneMessage_data()
+void FrmSalaryTest::failedReadingShowsOneMessage_data()
 {
     QTest::addColumn<QString>("action");     // Enter in a field, or a button
     QTest::addColumn<QStringList>("typed");  // txtIncome, txtSafe, TxtTax, TxtAfterTax; null keeps
@@ -341,7 +341,7 @@ void FrmGZTest::failedReadingShowsOneMessage_data()
         << "TxtTax" << QStringList{"10000", "0", "1e308", "8455.00"} << 10000.0;
 }
 
-void FrmGZTest::failedReadingShowsOneMessage()
+void FrmSalaryTest::failedReadingShowsOneMessage()
 {
     QFETCH(QString, action);
     QFETCH(QStringList, typed);
@@ -380,7 +380,7 @@ void FrmGZTest::failedReadingShowsOneMessage()
     QCOMPARE(t.Desktop.Calls, QStringList());
 }
 
-void FrmGZTest::resetEmptiesTheFieldsButKeepsTheState()
+void FrmSalaryTest::resetEmptiesTheFieldsButKeepsTheState()
 {
     TPanelUnderTest t;
     QVERIFY(QTest::qWaitForWindowActive(&t.Window));
@@ -408,7 +408,7 @@ void FrmGZTest::resetEmptiesTheFieldsButKeepsTheState()
 
 // The reverse's input is typed, its button clicked; the pre-tax salary found
 // is then calculated forward, which fills every text again.
-void FrmGZTest::reverseCalculatesForwardFromThePreTaxSalary_data()
+void FrmSalaryTest::reverseCalculatesForwardFromThePreTaxSalary_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("point");
@@ -480,7 +480,7 @@ void FrmGZTest::reverseCalculatesForwardFromThePreTaxSalary_data()
         << false;
 }
 
-void FrmGZTest::reverseCalculatesForwardFromThePreTaxSalary()
+void FrmSalaryTest::reverseCalculatesForwardFromThePreTaxSalary()
 {
     QFETCH(QString, button);
     QFETCH(int, point);
@@ -508,7 +508,7 @@ void FrmGZTest::reverseCalculatesForwardFromThePreTaxSalary()
         QVERIFY(t.WholeTextSelected("txtIncome"));
 }
 
-void FrmGZTest::switchingAwayAndBackKeepsTextsAndFocusesTheSalary()
+void FrmSalaryTest::switchingAwayAndBackKeepsTextsAndFocusesTheSalary()
 {
     TPanelUnderTest t;
     QVERIFY(QTest::qWaitForWindowActive(&t.Window));
@@ -540,7 +540,7 @@ void FrmGZTest::switchingAwayAndBackKeepsTextsAndFocusesTheSalary()
 // The button is pressed and released through the window over a panel with a
 // salary typed and every other field empty: a left click runs the button's
 // handler, which changes some text; a right click runs nothing.
-void FrmGZTest::buttonsShowTheirPressedLook_data()
+void FrmSalaryTest::buttonsShowTheirPressedLook_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("mouse");
@@ -558,7 +558,7 @@ void FrmGZTest::buttonsShowTheirPressedLook_data()
     QTest::newRow("BtnAntiAfterTax right") << "BtnAntiAfterTax" << right << 5 << 4;
 }
 
-void FrmGZTest::buttonsShowTheirPressedLook()
+void FrmSalaryTest::buttonsShowTheirPressedLook()
 {
     QFETCH(QString, button);
     QFETCH(int, mouse);
@@ -585,7 +585,7 @@ void FrmGZTest::buttonsShowTheirPressedLook()
 
 // Everything read or shown follows the separator, the zeros of no tax due
 // and of the cleared labels too.
-void FrmGZTest::commaSeparatorReadsAndWritesCommas_data()
+void FrmSalaryTest::commaSeparatorReadsAndWritesCommas_data()
 {
     QTest::addColumn<QString>("income");
     QTest::addColumn<QString>("safe");
@@ -617,7 +617,7 @@ void FrmGZTest::commaSeparatorReadsAndWritesCommas_data()
         << "" << QStringList{"1.5", "", "0,00", "0,00%", "", "", ""} << "lblMsg_1";
 }
 
-void FrmGZTest::commaSeparatorReadsAndWritesCommas()
+void FrmSalaryTest::commaSeparatorReadsAndWritesCommas()
 {
     QFETCH(QString, income);
     QFETCH(QString, safe);
@@ -635,7 +635,7 @@ void FrmGZTest::commaSeparatorReadsAndWritesCommas()
         QCOMPARE(t.Text(label), label == message ? Invalid : QString());
 }
 
-void FrmGZTest::separatorFollowsTheSystemLocale()
+void FrmSalaryTest::separatorFollowsTheSystemLocale()
 {
     const QString system = QLocale::system().decimalPoint();
     RecordingDesktop desktop;
@@ -645,7 +645,7 @@ void FrmGZTest::separatorFollowsTheSystemLocale()
     FollowSystemDecimalSeparator();
     QCOMPARE(QString::fromStdString(DecimalSeparator()), system);
     SetDecimalSeparator("x");
-    auto* panel = new TFrmGZ(&owner, desktop);
+    auto* panel = new TFrmSalary(&owner, desktop);
     QCOMPARE(QString::fromStdString(DecimalSeparator()), QStringLiteral("x"));
     // A change announced to the application or to a widget is taken again.
     SetDecimalSeparator("x");
@@ -659,5 +659,5 @@ void FrmGZTest::separatorFollowsTheSystemLocale()
     SetDecimalSeparator(".");
 }
 
-QTEST_MAIN(FrmGZTest)
-#include "FrmGZTest.moc"
+QTEST_MAIN(FrmSalaryTest)
+#include "FrmSalaryTest.moc"
