@@ -20,6 +20,7 @@ TBonusActions::TBonusActions(TBonusCalc& calc, TBonusFields fields, TBonusView& 
 
 void TBonusActions::ClearResults()
 {
+    FShowsResult = false;
     FFields.IncomeMessage.SetText("");
     FFields.AfterTaxMessage.SetText("");
     FView.ShowFormula({"", ""});
@@ -83,6 +84,7 @@ bool TBonusActions::Reverse()
 
 void TBonusActions::ShowResults()
 {
+    FShowsResult = true;
     const TBonusTexts texts = FCalc.ResultTexts();
     FView.ShowResultLabels(texts.Average, texts.Rate, texts.Deduct);
     FFields.Tax.SetText(texts.Tax);

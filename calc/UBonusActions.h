@@ -44,6 +44,11 @@ public:
     //   messages "", lines {"", ""}, warning "", labels "0.00", "0.00%", "0.00" ("0,00" ... with a comma).
     void ClearResults();
 
+    // Whether the view shows the result of a calculation: from one that
+    // succeeded until the next clearing (a reset, a refused reading). What
+    // the panel's 复制结果 asks before it copies.
+    bool ShowsResult() const { return FShowsResult; }
+
     // Calculate: clear; read Income (required); stop at a failed reading, which
     // leaves the state as it was; calculate; the three labels, Tax, AfterTax,
     // the lines, the warning of TBonusWarning; Income selected and focused.
@@ -72,6 +77,7 @@ private:
     TBonusCalc& FCalc;
     TBonusFields FFields;
     TBonusView& FView;
+    bool FShowsResult = false;
 };
 
 }  // namespace quorvane

@@ -12,6 +12,7 @@ TSalaryActions::TSalaryActions(TSalaryCalc& calc, TSalaryFields fields, TSalaryV
 // calculation.
 void TSalaryActions::ClearResults()
 {
+    FShowsResult = false;
     for (TMessageLabel* message :
          {&FFields.IncomeMessage, &FFields.SafeMessage, &FFields.TaxMessage, &FFields.AfterTaxMessage})
         message->SetText("");
@@ -96,6 +97,7 @@ bool TSalaryActions::CalculateFrom(const std::optional<std::string>& preTaxText,
 
 void TSalaryActions::ShowResults()
 {
+    FShowsResult = true;
     const TSalaryTexts texts = FCalc.ResultTexts();
     FView.ShowResultLabels(texts.TaxableIncome, texts.Rate, texts.Deduct);
     FFields.Tax.SetText(texts.Tax);

@@ -53,6 +53,11 @@ public:
     // The entry fields and the threshold stay.
     void ClearResults();
 
+    // Whether the view shows the result of a calculation: from one that
+    // succeeded until the next clearing (a reset, a refused reading). What
+    // the panel's 复制结果 asks before it copies.
+    bool ShowsResult() const { return FShowsResult; }
+
     // Calculate: clear; read Income (required), then Safe (empty reads 0); stop
     // at a failed reading; take the threshold; calculate; the three labels, Tax,
     // AfterTax, the lines. With tax due, Income is then selected and focused and
@@ -85,6 +90,7 @@ private:
     TSalaryCalc& FCalc;
     TSalaryFields FFields;
     TSalaryView& FView;
+    bool FShowsResult = false;
 };
 
 }  // namespace quorvane

@@ -1,21 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UFrmBonus.h"
 
-#include "UAccessibleTexts.h"
 #include "UContextMenus.h"
+#include "UControlBuilder.h"
 #include "UCurveLoader.h"
 #include "UFieldAdapters.h"
 #include "UFrmMain.h"
-#include "UFrmBonusLayout.h"
-#include "UKeyBindings.h"
+#include "UPanelLayout.h"
 #include "UResultCopy.h"
-#include "ULinkButton.h"
-#include "UImage.h"
-#include "UPictureButton.h"
 
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -37,9 +31,9 @@ void ShowText(QLabel* label, const std::string& text)
 }  // namespace
 
 // The panel's controls behind the interfaces of its actions.
-class TFrmBonus::TControls : public TBonusView {
+class TFrmBonus::TActionsView : public TBonusView {
 public:
-    explicit TControls(TFrmBonus& panel)
+    explicit TActionsView(TFrmBonus& panel)
         : Income(panel.txtIncome), Tax(panel.txtTax), AfterTax(panel.TxtIncomeTaxed),
           IncomeMessage(panel.LblMsg_1), AfterTaxMessage(panel.LblMsg_2), FPanel(panel)
     {}
@@ -67,70 +61,27 @@ private:
     TFrmBonus& FPanel;
 };
 
-TFrmBonus::TFrmBonus(QWidget* owner) : QWidget(owner), ImgListBtn(PanelButtonLooks())
+TFrmBonus::TFrmBonus(QWidget* owner) : QWidget(owner)
 {
-    setObjectName(QStringLiteral("FrmNian"));
+    const TBuiltControls built = BuildControls<TBonusControls>(*this, this, BonusTable());
     // Design size only: the main window's host area resizes the panel.
     resize(BonusDesignWidth, BonusDesignHeight);
-    CreateControls();
-    ApplyLayout();
+    PaintPanelWhite(this);
     ConnectHandlers();
-    FControls = std::make_unique<TControls>(*this);
-    FActions = std::make_unique<TBonusActions>(FCalc, FControls->Fields(), *FControls);
+    FView = std::make_unique<TActionsView>(*this);
+    FActions = std::make_unique<TBonusActions>(FCalc, FView->Fields(), *FView);
     ClearResults();
-    // Screen readers name the fields after the captions now in place.
-    ApplyAccessibleTexts(this, BonusAccessibleTexts());
-    // Every button on a key, shown in its hint; asleep while the panel is hidden.
-    BindKeys(this);
     // Results can be selected, and copied whole with "复制结果".
-    FResultCopy = InstallResultCopy(this, BonusResultLayout());
+    FResultCopy =
+        InstallResultCopy(this, built.Copy, BonusTable().CopyKey, [this] { return FActions->ShowsResult(); });
     // Qt's menu of each field, in the skin's colours.
     SkinFieldMenus(this);
 }
 
 TFrmBonus::~TFrmBonus() = default;
 
-// Created in the layout's order, which is also the order they paint in.
-void TFrmBonus::CreateControls()
-{
-    BtnCalc = NewControl<TPictureButton>(this, "BtnCalc");
-    BtnReset = NewControl<TPictureButton>(this, "BtnReset");
-    BtnAnti = NewControl<TPictureButton>(this, "BtnAnti");
-    Image4 = NewControl<TImage>(this, "Image4");
-    txtIncome = NewField(this, "txtIncome");
-    StaticText1 = NewLabel(this, "StaticText1");
-    StaticText8 = NewLabel(this, "StaticText8");
-    StaticText9 = NewLabel(this, "StaticText9");
-    StaticText11 = NewLabel(this, "StaticText11");
-    StaticText12 = NewLabel(this, "StaticText12");
-    LblRate = NewLabel(this, "LblRate");
-    LblDeduct = NewLabel(this, "LblDeduct");
-    txtTax = NewField(this, "txtTax");
-    TxtIncomeTaxed = NewField(this, "TxtIncomeTaxed");
-    LblMsg_1 = NewLabel(this, "LblMsg_1");
-    StaticText2 = NewLabel(this, "StaticText2");
-    LblAverage = NewLabel(this, "LblAverage");
-    LblMsg_2 = NewLabel(this, "LblMsg_2");
-    StaticText6 = NewLabel(this, "StaticText6");
-    lblCalc1 = NewLabel(this, "lblCalc1");
-    StaticText7 = NewLabel(this, "StaticText7");
-    lblCalc2 = NewLabel(this, "lblCalc2");
-    StaticText4 = NewLabel(this, "StaticText4");
-    LblCurve = NewControl<TLinkButton>(this, "LblCurve");
-    lblWarn = NewLabel(this, "lblWarn");
-    lblCurveMsg = NewLabel(this, "lblCurveMsg");
-}
-
-void TFrmBonus::ApplyLayout()
-{
-    ApplyPanelLayout(this, BonusLayout());
-}
-
 void TFrmBonus::ConnectHandlers()
 {
-    BtnCalc->SetLooks(ImgListBtn, CalcRestingLook, CalcPressedLook);
-    BtnReset->SetLooks(ImgListBtn, ResetRestingLook, ResetPressedLook);
-    BtnAnti->SetLooks(ImgListBtn, ReverseRestingLook, ReversePressedLook);
     connect(BtnCalc, &TPictureButton::clicked, this, [this] { BtnCalcClick(BtnCalc); });
     connect(BtnReset, &TPictureButton::clicked, this, [this] { BtnResetClick(BtnReset); });
     connect(BtnAnti, &TPictureButton::clicked, this, [this] { BtnAntiClick(BtnAnti); });

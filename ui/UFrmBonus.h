@@ -7,24 +7,19 @@
 #include "UBonusActions.h"
 #include "UBonusCalc.h"
 #include "UBonusCurveModel.h"
-#include "UImageList.h"
+#include "UFrmBonusTable.h"
 
 #include <QWidget>
 
 #include <memory>
 
-class QLabel;
-class QLineEdit;
-
 namespace quorvane {
 
-class TImage;
-class TLinkButton;
-class TPictureButton;
 class TResultCopy;
 class TCurveWindow;
 
-class TFrmBonus : public QWidget {
+// The controls are the panel's own members, made from BonusTable().
+class TFrmBonus : public QWidget, private TBonusControls {
     Q_OBJECT
 public:
     // Builds the layout and shows the reset texts; the panel does not show itself.
@@ -55,46 +50,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void CreateControls();
-    void ApplyLayout();
     void ConnectHandlers();
     // The curve window, if open, shows the bonus of the panel's result, or
     // the empty range when the panel shows none.
     void FollowInCurve(std::optional<double> bonus);
 
-    // The controls of the layout; Qt's parent chain owns them.
-    TPictureButton* BtnCalc = nullptr;
-    TPictureButton* BtnReset = nullptr;
-    TPictureButton* BtnAnti = nullptr;
-    TImage* Image4 = nullptr;
-    QLineEdit* txtIncome = nullptr;
-    QLabel* StaticText1 = nullptr;
-    QLabel* StaticText8 = nullptr;
-    QLabel* StaticText9 = nullptr;
-    QLabel* StaticText11 = nullptr;
-    QLabel* StaticText12 = nullptr;
-    QLabel* LblRate = nullptr;
-    QLabel* LblDeduct = nullptr;
-    QLineEdit* txtTax = nullptr;
-    QLineEdit* TxtIncomeTaxed = nullptr;
-    QLabel* LblMsg_1 = nullptr;
-    QLabel* StaticText2 = nullptr;
-    QLabel* LblAverage = nullptr;
-    QLabel* LblMsg_2 = nullptr;
-    QLabel* StaticText6 = nullptr;
-    QLabel* lblCalc1 = nullptr;
-    QLabel* StaticText7 = nullptr;
-    QLabel* lblCalc2 = nullptr;
-    QLabel* StaticText4 = nullptr;
-    TLinkButton* LblCurve = nullptr;
-    QLabel* lblWarn = nullptr;
-    QLabel* lblCurveMsg = nullptr;  // why the curve could not be opened
-    TImageList ImgListBtn;
     TBonusCalc FCalc;  // the last calculation's amounts; its steps touch no control
 
     // The controls as the actions see them, and the actions.
-    class TControls;
-    std::unique_ptr<TControls> FControls;
+    class TActionsView;
+    std::unique_ptr<TActionsView> FView;
     TResultCopy* FResultCopy = nullptr;  // the last calculation's text, owned by the panel
     std::unique_ptr<TBonusActions> FActions;
 

@@ -2,16 +2,11 @@
 #include "UFrmMain.h"
 
 #include "QuorvaneSettings.h"
-#include "UAccessibleTexts.h"
+#include "UControlBuilder.h"
 #include "UDesktop.h"
 #include "UFonts.h"
 #include "UFrmSalary.h"
 #include "UFrmBonus.h"
-#include "UKeyBindings.h"
-#include "ULabel.h"
-#include "ULinkButton.h"
-#include "UImage.h"
-#include "UPictureButton.h"
 #include "USkin.h"
 #include "USkinPalette.h"
 #include "USkinIcon.h"
@@ -27,27 +22,11 @@ namespace quorvane {
 
 namespace {
 
-// ---- The window's look: its fonts, colours and texts. ------------------------
+// ---- The window's look: its font and texts. ----------------------------------
 QFont FontA()
 {
     return LayoutFont(QStringLiteral("MS Sans Serif"), 11, false);
-}  // the window
-QFont FontB()
-{
-    return LayoutFont(QStringLiteral("MS Sans Serif"), 11, true);
-}  // LblTitle
-QFont FontC()
-{
-    return LayoutFont(QStringLiteral("MS Sans Serif"), 13, false);
-}  // LblCopy
-QFont FontD()
-{
-    return LayoutFont(QStringLiteral("宋体"), 16, false);
-}  // LblHome
-
-const QColor TitleColour = layout::White;
-const QColor CopyColour = layout::White;
-const QColor HomeColour = layout::Red;
+}  // every control without a font of its own
 
 QString TitleText()
 {
@@ -63,21 +42,6 @@ QString HomeText()
     return QStringLiteral("Quorvane  ") + QString::fromUtf8(HomePageText) + QStringLiteral("  官方网站");
 }
 // -------------------------------------------------------------------------------
-
-template <class TControl>
-TControl* NewControl(QWidget* parent, const char* name)
-{
-    auto* control = new TControl(parent);
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
-
-void SetTextColour(QWidget* control, const QColor& colour)
-{
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    control->setPalette(palette);
-}
 
 void SetFillColour(QWidget* control, const QColor& colour)
 {
@@ -157,110 +121,38 @@ QIcon ApplicationIcon()
 }
 
 TFrmMain::TFrmMain(TDesktop& desktop, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ImgListTop(SkinImageList(TopButtonList)),
-      FDesktop(desktop)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), FDesktop(desktop)
 {
-    setObjectName(QStringLiteral("FrmMain"));
     // The desktop shows the title in the task bar, Alt+Tab and to screen
     // readers: the program's name, not the form's.
     setWindowTitle(TitleText());
     setWindowIcon(ApplicationIcon());
     setFixedSize(MainWindowSize);
-    CreateControls();
-    ApplyLook();
-    PlaceControls();
-    ConnectHandlers();
-    // Every button and link on a key, shown in its hint (BtnClose "关闭 (Ctrl+Q)").
-    BindKeys(this);
-    move(WindowPlace(size(), screen()->availableGeometry()));
-    FormCreate(this);
-}
-
-// Siblings paint in the order they are created, each over the ones before,
-// and Panel1 comes last so that it lies above every picture and label.
-void TFrmMain::CreateControls()
-{
-    Image2 = NewControl<TImage>(this, "Image2");
-    Image4 = NewControl<TImage>(this, "Image4");
-    Image1 = NewControl<TImage>(this, "Image1");
-    BtnClose = NewControl<TPictureButton>(this, "BtnClose");
-    BtnMini = NewControl<TPictureButton>(this, "BtnMini");
-    LblTitle = NewControl<TLabel>(this, "LblTitle");
-    BtnGZ = NewControl<TPictureButton>(this, "BtnGZ");
-    LblCopy = NewControl<TLinkButton>(this, "LblCopy");
-    Image3 = NewControl<TImage>(this, "Image3");
-    BtnNian = NewControl<TPictureButton>(this, "BtnNian");
-    LblHome = NewControl<TLinkButton>(this, "LblHome");
-    Panel1 = NewControl<QWidget>(this, "Panel1");
-    panelGZ = NewControl<QWidget>(Panel1, "panelGZ");
-    panelNian = NewControl<QWidget>(Panel1, "panelNian");
-}
-
-void TFrmMain::ApplyLook()
-{
     // The skin's own colours, whatever the desktop's theme: the button face
     // behind the window, though pictures cover it everywhere, and black text.
     setPalette(SkinPalette());
     setFont(FontA());
+    BuildControls<TMainControls>(*this, this, MainTable());
+    ApplyLook();
+    ConnectHandlers();
+    move(WindowPlace(size(), screen()->availableGeometry()));
+    FormCreate(this);
+}
 
-    LblTitle->setFont(FontB());
-    SetTextColour(LblTitle, TitleColour);
+// What the table cannot say: texts from the build's settings, the icon, and
+// the part of the body picture that shows.
+void TFrmMain::ApplyLook()
+{
     LblTitle->setText(TitleText());
-
-    LblCopy->setFont(FontC());
-    SetTextColour(LblCopy, CopyColour);
     LblCopy->setText(CopyText());
-
-    LblHome->setFont(FontD());
-    SetTextColour(LblHome, HomeColour);
     LblHome->setText(HomeText());
-
+    LblHome->adjustSize();  // sized to its text
     SetFillColour(Panel1, PanelWhite);
 
-    Image2->SetPicture(SkinPictureLooks(QStringLiteral("title.jpg")));
-    Image4->SetPicture(SkinPictureLooks(QStringLiteral("bottom.jpg")));
-    BtnClose->SetPicture(SkinPictureLooks(QStringLiteral("close.jpg")));
-    BtnMini->SetPicture(SkinPictureLooks(QStringLiteral("mini.jpg")));
-    BtnClose->SetLooks(ImgListTop, CloseNormalLook, -1, CloseHoverLook);
-    BtnMini->SetLooks(ImgListTop, MiniNormalLook, -1, MiniHoverLook);
-    BtnGZ->SetPicture(SkinPictureLooks(QStringLiteral("salary.jpg")));
-    BtnNian->SetPicture(SkinPictureLooks(QStringLiteral("bonus.jpg")));
     // The window icon's own 16 x 16 image, decoded once for both; dense
     // screens get the title icon's own drawing at twice the pixels.
     Image3->SetPicture(TPicture(windowIcon().pixmap(QSize(16, 16), 1.0).toImage(),
                                 [] { return SkinPicture(QStringLiteral("icon_16@2x.png")); }));
-
-    ApplyAccessibleTexts(this, MainWindowAccessibleTexts());
-}
-
-void TFrmMain::PlaceControls()
-{
-    // Image2 and Image4 are docked to the top and bottom edges at full width,
-    // and Image1 fills the band between them.
-    Image2->SetStretch(true);
-    Image2->SetCenter(true);
-    Image2->SetAutoSize(true);
-    Image2->move(0, 0);
-    Image4->setGeometry(0, height() - 23, width(), 23);
-    Image1->setGeometry(0, Image2->height(), width(), Image4->y() - Image2->height());
-    // Image1's picture is 23 rows taller than the control: drawn unscaled
-    // from the top-left corner, its own copy of the bottom bar stays hidden.
-
-    // The buttons take their pictures' sizes.
-    BtnClose->move(903, 0);
-    BtnMini->move(873, 0);
-    BtnGZ->move(4, 26);
-    BtnNian->move(103, 26);
-
-    Image3->SetStretch(true);  // the 16 x 16 icon drawn at 18 x 18
-    Image3->setGeometry(3, 3, 18, 18);
-
-    LblTitle->setGeometry(22, 5, 283, 13);
-    LblCopy->setGeometry(680, 565, 242, 13);
-    LblHome->move(328, 86);
-    LblHome->resize(LblHome->sizeHint());  // sized to its text
-
-    Panel1->setGeometry(8, 124, 913, 425);
 
     // The body picture shows only as the margin around the white Panel1, and
     // its last 23 rows lie below the control: nothing else of it is decoded.

@@ -3,7 +3,7 @@
 // one calculator panel at a time.
 #pragma once
 
-#include "UImageList.h"
+#include "UFrmMainTable.h"
 
 #include <QIcon>
 #include <QWidget>
@@ -13,12 +13,9 @@ namespace quorvane {
 class TDesktop;
 class TFrmSalary;
 class TFrmBonus;
-class TImage;
-class TLabel;
-class TLinkButton;
-class TPictureButton;
 
-class TFrmMain : public QWidget {
+// The controls are the window's own members, made from MainTable().
+class TFrmMain : public QWidget, private TMainControls {
     Q_OBJECT
 public:
     // Builds the window from its layout, centres it on the screen and, as
@@ -41,30 +38,11 @@ public:
     TFrmBonus* BonusPanel() const { return FBonusPanel; }
 
 private:
-    void CreateControls();
     void ApplyLook();
-    void PlaceControls();
     void ConnectHandlers();
     void ShowSalaryPanel();
     void ShowBonusPanel();
     void OpenHomePage();
-
-    // The controls of the layout; Qt's parent chain owns them.
-    TImage* Image2 = nullptr;
-    TImage* Image4 = nullptr;
-    TImage* Image1 = nullptr;
-    TPictureButton* BtnClose = nullptr;
-    QWidget* Panel1 = nullptr;
-    QWidget* panelNian = nullptr;
-    QWidget* panelGZ = nullptr;
-    TPictureButton* BtnMini = nullptr;
-    TLabel* LblTitle = nullptr;
-    TPictureButton* BtnGZ = nullptr;
-    TLinkButton* LblCopy = nullptr;
-    TImage* Image3 = nullptr;
-    TPictureButton* BtnNian = nullptr;
-    TLinkButton* LblHome = nullptr;
-    TImageList ImgListTop;
 
     TDesktop& FDesktop;  // browser, window moves and minimising
     TFrmSalary* FSalaryPanel = nullptr;

@@ -2,22 +2,16 @@
 #include "UFrmSalary.h"
 
 #include "QuorvaneSettings.h"
-#include "UAccessibleTexts.h"
 #include "UContextMenus.h"
+#include "UControlBuilder.h"
 #include "UDesktop.h"
 #include "UFieldAdapters.h"
 #include "UFocusWheel.h"
-#include "UFrmSalaryLayout.h"
-#include "UKeyBindings.h"
+#include "UPanelLayout.h"
 #include "UResultCopy.h"
-#include "UImage.h"
-#include "UPictureButton.h"
 #include "UWebSite.h"
 
-#include <QComboBox>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 
@@ -70,9 +64,9 @@ bool IsEnterKey(int key)
 }  // namespace
 
 // The panel's controls behind the interfaces of its actions.
-class TFrmSalary::TControls : public TSalaryView {
+class TFrmSalary::TActionsView : public TSalaryView {
 public:
-    explicit TControls(TFrmSalary& panel)
+    explicit TActionsView(TFrmSalary& panel)
         : Income(panel.txtIncome), Safe(panel.txtSafe), Tax(panel.TxtTax), AfterTax(panel.TxtAfterTax),
           IncomeMessage(panel.lblMsg_1), SafeMessage(panel.lblMsg_2), TaxMessage(panel.lblMsg_3),
           AfterTaxMessage(panel.lblMsg_4), FPanel(panel)
@@ -106,75 +100,27 @@ private:
     TFrmSalary& FPanel;
 };
 
-TFrmSalary::TFrmSalary(QWidget* owner, TDesktop& desktop)
-    : QWidget(owner), ImgListBtn(PanelButtonLooks()), FDesktop(desktop)
+TFrmSalary::TFrmSalary(QWidget* owner, TDesktop& desktop) : QWidget(owner), FDesktop(desktop)
 {
-    CreateControls();
-    ApplyLayout();
+    const TBuiltControls built = BuildControls<TSalaryControls>(*this, this, SalaryTable());
+    resize(SalaryDesignWidth, SalaryDesignHeight);  // the host area resizes it in use
+    PaintPanelWhite(this);
     FillPointList();
     ConnectHandlers();
-    FControls = std::make_unique<TControls>(*this);
-    FActions = std::make_unique<TSalaryActions>(FCalc, FControls->Fields(), *FControls);
+    FView = std::make_unique<TActionsView>(*this);
+    FActions = std::make_unique<TSalaryActions>(FCalc, FView->Fields(), *FView);
     ClearResults();
-    // Screen readers name the fields after the captions now in place.
-    ApplyAccessibleTexts(this, SalaryAccessibleTexts());
-    // Every button on a key, shown in its hint; asleep while the panel is hidden.
-    BindKeys(this);
     // Results can be selected, and copied whole with "复制结果".
-    FResultCopy = InstallResultCopy(this, SalaryResultLayout());
+    FResultCopy = InstallResultCopy(this, built.Copy, SalaryTable().CopyKey,
+                                    [this] { return FActions->ShowsResult(); });
     // Qt's menu of each field, in the skin's colours.
     SkinFieldMenus(this);
 }
 
 TFrmSalary::~TFrmSalary() = default;
 
-// Created in the layout's order, so that later controls lie above earlier ones.
-void TFrmSalary::CreateControls()
-{
-    setObjectName(QStringLiteral("FrmGZ"));
-    StaticText12 = NewLabel(this, "StaticText12");
-    StaticText1 = NewLabel(this, "StaticText1");
-    txtIncome = NewField(this, "txtIncome");
-    lblMsg_1 = NewLabel(this, "lblMsg_1");
-    StaticText2 = NewLabel(this, "StaticText2");
-    txtSafe = NewField(this, "txtSafe");
-    lblMsg_2 = NewLabel(this, "lblMsg_2");
-    StaticText3 = NewLabel(this, "StaticText3");
-    CmbPoint = NewControl<QComboBox>(this, "CmbPoint");
-    BtnCalc = NewControl<TPictureButton>(this, "BtnCalc");
-    BtnReset = NewControl<TPictureButton>(this, "BtnReset");
-    StaticText9 = NewLabel(this, "StaticText9");
-    LblTaxableIncome = NewLabel(this, "LblTaxableIncome");
-    StaticText10 = NewLabel(this, "StaticText10");
-    LblRate = NewLabel(this, "LblRate");
-    StaticText11 = NewLabel(this, "StaticText11");
-    LblDeduct = NewLabel(this, "LblDeduct");
-    StaticText4 = NewLabel(this, "StaticText4");
-    TxtTax = NewField(this, "TxtTax");
-    BtnAntiTax = NewControl<TPictureButton>(this, "BtnAntiTax");
-    lblMsg_3 = NewLabel(this, "lblMsg_3");
-    StaticText5 = NewLabel(this, "StaticText5");
-    TxtAfterTax = NewField(this, "TxtAfterTax");
-    BtnAntiAfterTax = NewControl<TPictureButton>(this, "BtnAntiAfterTax");
-    lblMsg_4 = NewLabel(this, "lblMsg_4");
-    Image2 = NewControl<TImage>(this, "Image2");
-    StaticText6 = NewLabel(this, "StaticText6");
-    lblCalc1 = NewLabel(this, "lblCalc1");
-    StaticText7 = NewLabel(this, "StaticText7");
-    lblCalc2 = NewLabel(this, "lblCalc2");
-    StaticText8 = NewLabel(this, "StaticText8");
-    lblCalc3 = NewLabel(this, "lblCalc3");
-}
-
-void TFrmSalary::ApplyLayout()
-{
-    resize(SalaryDesignWidth, SalaryDesignHeight);  // the host area resizes it in use
-    ApplyPanelLayout(this, SalaryLayout());
-}
-
 void TFrmSalary::FillPointList()
 {
-    CmbPoint->setEditable(false);  // the user chooses, never types
     CmbPoint->setItemDelegate(new TFixedHeightItems(CmbPoint));
     new TFocusWheel(CmbPoint);
     for (const char* item : SalaryPointItems())
@@ -184,10 +130,6 @@ void TFrmSalary::FillPointList()
 
 void TFrmSalary::ConnectHandlers()
 {
-    BtnCalc->SetLooks(ImgListBtn, CalcRestingLook, CalcPressedLook);
-    BtnReset->SetLooks(ImgListBtn, ResetRestingLook, ResetPressedLook);
-    BtnAntiTax->SetLooks(ImgListBtn, ReverseRestingLook, ReversePressedLook);
-    BtnAntiAfterTax->SetLooks(ImgListBtn, ReverseRestingLook, ReversePressedLook);
     connect(BtnCalc, &TPictureButton::clicked, this, [this] { BtnCalcClick(BtnCalc); });
     connect(BtnReset, &TPictureButton::clicked, this, [this] { BtnResetClick(BtnReset); });
     connect(BtnAntiTax, &TPictureButton::clicked, this, [this] { BtnAntiTaxClick(BtnAntiTax); });

@@ -7,7 +7,7 @@
 // reminder.
 #pragma once
 
-#include "UImageList.h"
+#include "UFrmSalaryTable.h"
 #include "USalaryActions.h"
 #include "USalaryCalc.h"
 
@@ -16,18 +16,13 @@
 
 #include <memory>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-
 namespace quorvane {
 
 class TDesktop;
-class TImage;
-class TPictureButton;
 class TResultCopy;
 
-class TFrmSalary : public QWidget {
+// The controls are the panel's own members, made from SalaryTable().
+class TFrmSalary : public QWidget, private TSalaryControls {
     Q_OBJECT
 public:
     // Builds the panel from its layout with `owner` as parent, fills the
@@ -62,52 +57,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void CreateControls();
-    void ApplyLayout();
     void FillPointList();
     void ConnectHandlers();
-
-    // The controls of the layout; Qt's parent chain owns them.
-    QLabel* StaticText12 = nullptr;
-    QLabel* StaticText1 = nullptr;
-    QLineEdit* txtIncome = nullptr;
-    QLabel* lblMsg_1 = nullptr;
-    QLabel* StaticText2 = nullptr;
-    QLineEdit* txtSafe = nullptr;
-    QLabel* lblMsg_2 = nullptr;
-    QLabel* StaticText3 = nullptr;
-    QComboBox* CmbPoint = nullptr;
-    TPictureButton* BtnCalc = nullptr;
-    TPictureButton* BtnReset = nullptr;
-    QLabel* StaticText9 = nullptr;
-    QLabel* LblTaxableIncome = nullptr;
-    QLabel* StaticText10 = nullptr;
-    QLabel* LblRate = nullptr;
-    QLabel* StaticText11 = nullptr;
-    QLabel* LblDeduct = nullptr;
-    QLabel* StaticText4 = nullptr;
-    QLineEdit* TxtTax = nullptr;
-    TPictureButton* BtnAntiTax = nullptr;
-    QLabel* lblMsg_3 = nullptr;
-    QLabel* StaticText5 = nullptr;
-    QLineEdit* TxtAfterTax = nullptr;
-    TPictureButton* BtnAntiAfterTax = nullptr;
-    QLabel* lblMsg_4 = nullptr;
-    TImage* Image2 = nullptr;
-    QLabel* StaticText6 = nullptr;
-    QLabel* lblCalc1 = nullptr;
-    QLabel* StaticText7 = nullptr;
-    QLabel* lblCalc2 = nullptr;
-    QLabel* StaticText8 = nullptr;
-    QLabel* lblCalc3 = nullptr;
-    TImageList ImgListBtn;
 
     TDesktop& FDesktop;  // the reminder's box and browser
     TSalaryCalc FCalc;   // the last calculation's amounts; its steps touch no control
 
     // The controls as the actions see them, and the actions.
-    class TControls;
-    std::unique_ptr<TControls> FControls;
+    class TActionsView;
+    std::unique_ptr<TActionsView> FView;
     TResultCopy* FResultCopy = nullptr;  // the last calculation's text, owned by the panel
     std::unique_ptr<TSalaryActions> FActions;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UFrmSchedule.h"
 
+#include "UControlBuilder.h"
 #include "UFonts.h"
 #include "UPanelLayout.h"
 #include "UPlanOutput.h"
@@ -22,34 +23,6 @@ namespace quorvane {
 namespace {
 
 // clang-format off
-using S = TLayoutSizing;
-using C = TLayoutColour;
-
-// The panels' fonts, for the same look.
-namespace F {
-constexpr TLayoutFont A{"仿宋", 16, false};           // amounts
-constexpr TLayoutFont B{"宋体", 13, true};            // captions, headers, buttons
-constexpr TLayoutFont C{"MS Sans Serif", 11, false};  // messages
-constexpr TLayoutFont E{"宋体", 16, true};            // title
-}  // namespace F
-
-// Made when the window is first made: a program that never opens it pays
-// nothing for its layout.
-TPanelLayout ScheduleLayout()
-{
-    static const std::vector<TLayoutText> texts = {
-        // name           left top  w    h    sizing     font  colour         right  caption
-        {"StaticTitle",   15,  10,  80,  20,  S::ToText, F::E, C::Maroon,     false, "逐月明细"},
-        {"GridSchedule",  15,  40,  852, 316, S::Fixed,  F::A, C::WindowText, false, nullptr},
-        {"BtnCopy",       15,  366, 100, 29,  S::Fixed,  F::B, C::WindowText, false, nullptr},
-        {"BtnSaveCsv",    123, 366, 100, 29,  S::Fixed,  F::B, C::WindowText, false, nullptr},
-        {"lblMsg",        235, 374, 46,  17,  S::ToText, F::C, C::Red,        false, nullptr},
-    };
-    static const std::vector<TLayoutPicture> pictures;
-    static const std::vector<const char*> order = {"GridSchedule", "BtnCopy", "BtnSaveCsv"};
-    return {texts, pictures, order};
-}
-
 // Each column wide enough for its header and a salary of millions.
 const int ColumnWidths[TScheduleModel::ColumnCount] = {50, 100, 100, 100, 130, 50, 110, 110, 100};
 // clang-format on
@@ -62,15 +35,6 @@ constexpr int WindowHeight = 407;
 QString Words(const char* utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-// A button named as shown, its key in its hint and told to screen readers.
-void SetButton(QPushButton* button, const char* text, const QKeySequence& key)
-{
-    button->setText(Words(text));
-    button->setShortcut(key);
-    button->setAccessibleName(button->text());
-    button->setToolTip(QStringLiteral("%1 (%2)").arg(button->text(), key.toString(QKeySequence::NativeText)));
 }
 
 }  // namespace
@@ -93,30 +57,22 @@ TFrmSchedule::TFrmSchedule(QWidget* owner, TScheduleServices services)
     setObjectName(QStringLiteral("FrmSchedule"));
     setWindowTitle(Words("逐月明细"));
     setAccessibleName(windowTitle());
-    CreateControls();
-    ApplyLayout();
+    BuildControls<TScheduleControls>(*this, this, ScheduleTable());
+    PaintPanelWhite(this);
+    SetUpGrid();
     ConnectHandlers();
     setFixedSize(WindowWidth, WindowHeight);
 }
 
 TFrmSchedule::~TFrmSchedule() = default;
 
-void TFrmSchedule::CreateControls()
+void TFrmSchedule::SetUpGrid()
 {
-    StaticTitle = NewLabel(this, "StaticTitle");
-    GridSchedule = NewControl<QTableView>(this, "GridSchedule");
-    BtnCopy = NewControl<QPushButton>(this, "BtnCopy");
-    BtnSaveCsv = NewControl<QPushButton>(this, "BtnSaveCsv");
-    lblMsg = NewLabel(this, "lblMsg");
     FModel = new TScheduleModel(this);
     GridSchedule->setModel(FModel);
-}
-
-void TFrmSchedule::ApplyLayout()
-{
-    ApplyPanelLayout(this, ScheduleLayout());
     QHeaderView* header = GridSchedule->horizontalHeader();
-    header->setFont(LayoutFont(Words(F::B.Face), F::B.Pixels, F::B.Bold));
+    header->setFont(
+        LayoutFont(Words(ScheduleHeaderFont.Face), ScheduleHeaderFont.Pixels, ScheduleHeaderFont.Bold));
     header->setFixedHeight(HeaderHeight);
     header->setHighlightSections(false);
     for (int column = 0; column < TScheduleModel::ColumnCount; ++column)
@@ -130,10 +86,6 @@ void TFrmSchedule::ApplyLayout()
     GridSchedule->setSelectionMode(QAbstractItemView::SingleSelection);
     GridSchedule->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                   QAbstractItemView::AnyKeyPressed);
-    GridSchedule->setAccessibleName(windowTitle());
-    GridSchedule->setAccessibleDescription(Words("本月工资、五险一金和专项附加扣除可以修改"));
-    SetButton(BtnCopy, "复制表格", QKeySequence::Copy);
-    SetButton(BtnSaveCsv, "保存为 CSV", QKeySequence(Qt::CTRL | Qt::Key_S));
 }
 
 void TFrmSchedule::ConnectHandlers()

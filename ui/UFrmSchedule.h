@@ -11,16 +11,13 @@
 //   FSchedule->SetPlan(input); FSchedule->show(); FSchedule->raise();
 #pragma once
 
+#include "UFrmScheduleTable.h"
 #include "UYearPlan.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <functional>
-
-class QLabel;
-class QPushButton;
-class QTableView;
 
 namespace quorvane {
 
@@ -38,7 +35,8 @@ struct TScheduleServices {
 // The desktop's own: the save dialog and a warning box.
 TScheduleServices DesktopScheduleServices();
 
-class TFrmSchedule : public QWidget {
+// The controls are the window's own members, made from ScheduleTable().
+class TFrmSchedule : public QWidget, private TScheduleControls {
     Q_OBJECT
 public:
     TFrmSchedule(QWidget* owner, TScheduleServices services);
@@ -69,16 +67,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void CreateControls();
-    void ApplyLayout();
+    void SetUpGrid();
     void ConnectHandlers();
     void ShowMessage(const QString& text);
-
-    QLabel* StaticTitle = nullptr;
-    QTableView* GridSchedule = nullptr;
-    QPushButton* BtnCopy = nullptr;
-    QPushButton* BtnSaveCsv = nullptr;
-    QLabel* lblMsg = nullptr;
 
     TScheduleModel* FModel = nullptr;
     TScheduleServices FServices;

@@ -2,6 +2,7 @@
 #include "UKeyBindings.h"
 
 #include "UAccessibility.h"
+#include "UControlRow.h"
 #include "UKeyRepeat.h"
 #include "UKeyTable.h"
 #include "UPictureButton.h"
@@ -12,11 +13,10 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPointer>
 #include <QShortcut>
 #include <QWidget>
-
-#include <set>
 
 namespace quorvane {
 
@@ -133,21 +133,38 @@ void GuardFieldsAndLists(QWidget* window)
 
 }  // namespace
 
+QKeySequence KeyOf(const char* key)
+{
+    return QKeySequence::fromString(QString::fromLatin1(key), QKeySequence::PortableText);
+}
+
 QKeySequence KeyOf(const TKeyAction& row)
 {
-    return QKeySequence::fromString(QString::fromLatin1(row.Key), QKeySequence::PortableText);
+    return KeyOf(row.Key);
+}
+
+QString KeyText(const char* key)
+{
+    // The words of the table, as --help and the manual page write them: Qt's
+    // Chinese translation would make "Ctrl+Return" "Ctrl+回车" here alone.
+    return KeyOf(key).toString(QKeySequence::PortableText);
 }
 
 QString KeyText(const TKeyAction& row)
 {
-    // The words of the table, as --help and the manual page write them: Qt's
-    // Chinese translation would make "Ctrl+Return" "Ctrl+回车" here alone.
-    return KeyOf(row).toString(QKeySequence::PortableText);
+    return KeyText(row.Key);
 }
+
+namespace {
+QString HintText(const char* hint, const char* key)
+{
+    return QString::fromUtf8(hint) + QStringLiteral(" (") + KeyText(key) + QLatin1Char(')');
+}
+}  // namespace
 
 QString HintText(const TKeyAction& row)
 {
-    return QString::fromUtf8(row.Hint) + QStringLiteral(" (") + KeyText(row) + QLatin1Char(')');
+    return HintText(row.Hint, row.Key);
 }
 
 const TKeyAction* FindKeyAction(const QString& window, const QString& control)
@@ -166,27 +183,25 @@ void PressByKey(QWidget* control)
         link->click();
 }
 
-void BindKeys(QWidget* window)
+void BindKey(QWidget* window, QWidget* control, const TRowKey& key, bool shortcut)
 {
-    std::set<QString> bound;  // a key shared by two links presses the first
-    for (const TKeyAction& row : KeyTable()) {
-        if (window->objectName() != QLatin1String(row.Window) ||
-            window->objectName() == QLatin1String(row.Control))
-            continue;
-        auto* control = window->findChild<QWidget*>(QLatin1String(row.Control));
-        if (control == nullptr)
-            continue;
-        control->setToolTip(HintText(row));
-        SetPressKey(control, KeyText(row));
-        if (!bound.insert(QLatin1String(row.Key)).second)
-            continue;
-        // The shortcut belongs to the window or panel: a hidden panel's keys
-        // are asleep, so the two panels can share Esc and Ctrl+Enter.
-        auto* shortcut = new QShortcut(KeyOf(row), window);
-        shortcut->setContext(Qt::WindowShortcut);
-        shortcut->setAutoRepeat(false);
-        QObject::connect(shortcut, &QShortcut::activated, control, [control] { PressByKey(control); });
+    control->setToolTip(HintText(key.Hint, key.Key));
+    // A button of the desktop's look is Qt's own, key and screen reader alike.
+    if (auto* push = qobject_cast<QPushButton*>(control)) {
+        push->setShortcut(KeyOf(key.Key));
+        return;
     }
+    SetPressKey(control, KeyText(key.Key));
+    if (!shortcut)
+        return;
+    auto* keyShortcut = new QShortcut(KeyOf(key.Key), window);
+    keyShortcut->setContext(Qt::WindowShortcut);
+    keyShortcut->setAutoRepeat(false);
+    QObject::connect(keyShortcut, &QShortcut::activated, control, [control] { PressByKey(control); });
+}
+
+void GuardKeys(QWidget* window)
+{
     GuardFieldsAndLists(window);
     GuardHeldKeys();
 }

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The keys of KeyTable() put to work in a window or panel: each key presses
-// its button or link exactly as a left click does, the control's hint shows
-// the key, and screen readers list it as the key of the control's Press
-// action.
+// The keys of the windows' tables put to work: each key presses its button
+// or link exactly as a left click does, the control's hint shows the key, and
+// screen readers list it as the key of the control's Press action.
 #pragma once
 
 #include <QKeySequence>
@@ -13,27 +12,34 @@ class QWidget;
 namespace quorvane {
 
 struct TKeyAction;
+struct TRowKey;
 
 // How long a key shows a button's pressed look before its resting look
 // returns; a click shows it for as long as the mouse button is held.
 constexpr int KeyPressedLookMs = 150;
 
-// Binds the table's rows of `window` (matched by its objectName) to the
-// controls of those names among its children. A panel's keys work only while
-// the panel is shown, in whichever window holds it. Rows that name the window
-// itself are left to their own unit (copying a result). An Alt key with a
-// letter that no shown control binds types nothing into the window's fields
-// and lists, Esc in an open list only closes the list, and a held key that
-// starts an action (a key of the table, Enter) acts once. Call once, after
-// the window's handlers are connected and its lists filled.
-void BindKeys(QWidget* window);
+// `key` presses `control` exactly as a left click does while `window` is
+// shown, in whichever window holds it (a hidden panel's keys are asleep, so
+// two panels can share Esc): the control's hint shows the key and screen
+// readers list it as the key of its Press action. Only the first control
+// `window` binds a key to gets the shortcut (`shortcut` true); a second one
+// with the same key shows it in its hint too.
+void BindKey(QWidget* window, QWidget* control, const TRowKey& key, bool shortcut);
+
+// Guards the fields and lists of `window`: an Alt key with a letter that no
+// shown control binds types nothing into them, Esc in an open list only
+// closes the list, and a held key that starts an action (a key of the
+// windows' tables, Enter) acts once. Call once, after its controls exist.
+void GuardKeys(QWidget* window);
 
 // The row of `control` in `window` (object names), or null.
 const TKeyAction* FindKeyAction(const QString& window, const QString& control);
 
-// A row's key, and the text hints and screen readers show for it.
+// A key, and the text hints and screen readers show for it.
+QKeySequence KeyOf(const char* key);
 QKeySequence KeyOf(const TKeyAction& row);
-QString KeyText(const TKeyAction& row);   // "Ctrl+Q"
+QString KeyText(const char* key);  // "Ctrl+Q"
+QString KeyText(const TKeyAction& row);
 QString HintText(const TKeyAction& row);  // "关闭 (Ctrl+Q)"
 
 // What a key does to a control: Qt's click of the button or link; a picture

@@ -1,43 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UKeyTable.h"
 
+#include "UFrmBonusTable.h"
+#include "UFrmMainTable.h"
+#include "UFrmSalaryTable.h"
+#include "UFrmScheduleTable.h"
+
+#include <algorithm>
+#include <cstring>
+
 namespace quorvane {
 
 namespace {
-// Tables are aligned by column; keep them so.
-// clang-format off
 
-// Keys a person would try first: Esc clears as in other calculators, Ctrl+Q
-// quits, Ctrl+M minimises, F1 opens the web site (the program's help), Ctrl+1
-// and Ctrl+2 choose the calculator as they choose a tab. The reverse keys
-// carry Alt, which no edit field uses; Ctrl+Enter calculates from any field,
-// also from those where Enter alone starts nothing.
-const std::vector<TKeyAction> Keys = {
-    // window    control            key              hint                help
-    {"FrmMain", "BtnGZ",           "Ctrl+1",        "工资",             "show the salary calculator"},
-    {"FrmMain", "BtnNian",         "Ctrl+2",        "年终奖",           "show the year-end bonus calculator"},
-    {"FrmMain", "BtnMini",         "Ctrl+M",        "最小化",           "minimise the window"},
-    {"FrmMain", "BtnClose",        "Ctrl+Q",        "关闭",             "close the window and quit"},
-    {"FrmMain", "LblHome",         "F1",            "官方网站",         "open the product web site"},
-    {"FrmMain", "LblCopy",         "F1",            "官方网站",         "open the product web site (the bottom bar's link)"},
-    {"FrmGZ",   "BtnCalc",         "Ctrl+Return",   "计算",             "salary: calculate (Enter in the salary or insurance field too)"},
-    {"FrmGZ",   "BtnReset",        "Esc",           "重置",             "salary: reset every field and result"},
-    {"FrmGZ",   "BtnAntiTax",      "Alt+T",         "由应纳税额反算",   "salary: find the pre-tax salary from the tax"},
-    {"FrmGZ",   "BtnAntiAfterTax", "Alt+A",         "由税后工资反算",   "salary: find the pre-tax salary from the after-tax salary"},
-    {"FrmGZ",   "FrmGZ",           "Ctrl+Shift+C",  "复制结果",         "salary: copy the whole result as text"},
-    {"FrmNian", "BtnCalc",         "Ctrl+Return",   "计算",             "bonus: calculate (Enter in the bonus field too)"},
-    {"FrmNian", "BtnReset",        "Esc",           "重置",             "bonus: reset every field and result"},
-    {"FrmNian", "BtnAnti",         "Alt+R",         "由税后收入反算",   "bonus: find the pre-tax bonus from the after-tax amount"},
-    {"FrmNian", "LblCurve",        "Ctrl+G",        "税后曲线",         "bonus: show the after-tax bonus against the bonus, dead zones shaded"},
-    {"FrmNian", "FrmNian",         "Ctrl+Shift+C",  "复制结果",         "bonus: copy the whole result as text"},
-};
+template <class C>
+void AddKeys(const TTable<C>& table, std::vector<TKeyAction>& keys)
+{
+    for (const TRow<C>& row : table) {
+        const TRowKey& key = row.Look.Key;
+        if (key.Key != nullptr)
+            keys.push_back({table.Window, row.Look.Name, key.Key, key.Hint, key.Help});
+    }
+    if (table.CopyKey.Key != nullptr)
+        keys.push_back(
+            {table.Window, table.Window, table.CopyKey.Key, table.CopyKey.Hint, table.CopyKey.Help});
+}
 
-// clang-format on
+std::vector<TKeyAction> CollectKeys()
+{
+    std::vector<TKeyAction> keys;
+    AddKeys(MainTable(), keys);
+    // The main window's controls stand in the order they paint in; its keys
+    // are listed by key, the calculators' Ctrl+1, Ctrl+2 ... first.
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const TKeyAction& a, const TKeyAction& b) { return std::strcmp(a.Key, b.Key) < 0; });
+    AddKeys(SalaryTable(), keys);
+    AddKeys(BonusTable(), keys);
+    AddKeys(ScheduleTable(), keys);
+    return keys;
+}
+
 }  // namespace
 
 const std::vector<TKeyAction>& KeyTable()
 {
-    return Keys;
+    static const std::vector<TKeyAction> keys = CollectKeys();
+    return keys;
 }
 
 }  // namespace quorvane

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every action of the windows on a key, in one table: the picture buttons,
-// the two links and the copying of a panel's result. The windows bind the
-// keys from here, their hints and screen readers show them from here, and
-// `quorvane --help` lists them from here. Plain C++, so the command line can
-// print it before any window system is touched.
+// Every action of the windows on a key, gathered from the windows' tables
+// (each control's row holds its key; a panel's table the key that copies its
+// result): what `quorvane --help` lists and the held-key guard knows. The
+// tables are plain data, so the command line can print them before any
+// window system is touched.
 #pragma once
 
 #include <vector>
@@ -27,10 +27,11 @@ struct TKeyAction {
 };
 
 // Rows in the order the help lists them: the main window, then the salary
-// and the bonus panel. The two panels may share a key, since only one of
-// them is shown at a time. Within one window a key names one action; two
-// controls that do the same thing (the two links both open the web site)
-// may carry the same key, and the key then presses the first of them.
+// and the bonus panel, each in its table's order. The two panels may share a
+// key, since only one of them is shown at a time. Within one window a key
+// names one action; two controls that do the same thing (the two links both
+// open the web site) may carry the same key, and the key then presses the
+// first of them.
 const std::vector<TKeyAction>& KeyTable();
 
 }  // namespace quorvane

@@ -5,8 +5,6 @@
 #include "UFonts.h"
 #include "UPictureButton.h"
 #include "UKeyBindings.h"
-#include "UKeyTable.h"
-#include "UTUtils.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -21,53 +19,11 @@
 namespace quorvane {
 
 namespace {
-// Tables are aligned by column; keep them so.
-// clang-format off
-
-const TResultLayout SalaryLayout = {
-    {   // caption         value
-        {"StaticText1",  "txtIncome"},
-        {"StaticText2",  "txtSafe"},
-        {"StaticText3",  "CmbPoint"},
-        {"StaticText9",  "LblTaxableIncome"},
-        {"StaticText10", "LblRate"},
-        {"StaticText11", "LblDeduct"},
-        {"StaticText4",  "TxtTax"},
-        {"StaticText5",  "TxtAfterTax"},
-    },
-    {
-        {"StaticText6",  "lblCalc1"},
-        {"StaticText7",  "lblCalc2"},
-        {"StaticText8",  "lblCalc3"},
-    },
-    "LblRate",
-    {},
-};
-
-const TResultLayout BonusLayout = {
-    {   // caption         value
-        {"StaticText1",  "txtIncome"},
-        {"StaticText2",  "LblAverage"},
-        {"StaticText8",  "LblRate"},
-        {"StaticText9",  "LblDeduct"},
-        {"StaticText11", "txtTax"},
-        {"StaticText12", "TxtIncomeTaxed"},
-    },
-    {
-        {"StaticText6",  "lblCalc1"},
-        {"StaticText7",  "lblCalc2"},
-    },
-    "LblRate",
-    {"lblWarn"},
-};
-
-// clang-format on
 
 const char* const CopyEntryText = "复制结果";
 
-QString ShownText(const QWidget* panel, const char* name)
+QString ShownText(const QWidget* control)
 {
-    const QWidget* control = panel->findChild<const QWidget*>(QLatin1String(name));
     if (const auto* label = qobject_cast<const QLabel*>(control))
         return label->text();
     if (const auto* field = qobject_cast<const QLineEdit*>(control))
@@ -75,12 +31,6 @@ QString ShownText(const QWidget* panel, const char* name)
     if (const auto* list = qobject_cast<const QComboBox*>(control))
         return list->currentText();
     return {};
-}
-
-// The cleared rate, with the separator the labels use now.
-QString ClearedRate()
-{
-    return QString::fromStdString(ZeroRateText());
 }
 
 void MakeSelectableNow(QLabel* label)
@@ -117,11 +67,11 @@ private:
     QLabel* FLabel;
 };
 
-void MakeSelectable(QWidget* panel, const char* name)
+void MakeSelectable(QWidget* control)
 {
-    auto* label = panel->findChild<QLabel*>(QLatin1String(name));
+    auto* label = qobject_cast<QLabel*>(control);
     if (label == nullptr)
-        return;
+        return;  // fields and lists are selectable anyway
     // The pointer shows the text can be selected, as over a selectable label.
     label->setCursor(Qt::IBeamCursor);
     // Selectable by keyboard would make the label a Tab stop; a click still
@@ -133,13 +83,13 @@ void MakeSelectable(QWidget* panel, const char* name)
     new TSelectOnPress(label);
 }
 
-void ShowCopyMenu(QWidget* panel, const TResultCopy* result, const QPoint& at)
+void ShowCopyMenu(QWidget* panel, const TResultCopy* result, const TRowKey& key, const QPoint& at)
 {
     QMenu menu(panel);
     QAction* copy = menu.addAction(QString::fromUtf8(CopyEntryText));
     copy->setObjectName(QStringLiteral("ActCopyResult"));
-    if (const TKeyAction* row = FindKeyAction(panel->objectName(), panel->objectName())) {
-        copy->setShortcut(KeyOf(*row));
+    if (key.Key != nullptr) {
+        copy->setShortcut(KeyOf(key.Key));
         copy->setShortcutVisibleInContextMenu(true);
     }
     copy->setEnabled(!result->Text().isEmpty());
@@ -149,54 +99,32 @@ void ShowCopyMenu(QWidget* panel, const TResultCopy* result, const QPoint& at)
 
 }  // namespace
 
-const TResultLayout& SalaryResultLayout()
+QString ResultText(const std::vector<TCopyLine>& lines)
 {
-    return SalaryLayout;
-}
-
-const TResultLayout& BonusResultLayout()
-{
-    return BonusLayout;
-}
-
-bool ShowsResult(const QWidget* panel, const TResultLayout& layout)
-{
-    if (ShownText(panel, layout.Rate) != ClearedRate())
-        return true;
-    for (const TResultRow& row : layout.Explanations)
-        if (!ShownText(panel, row.Value).isEmpty())
-            return true;
-    return false;
-}
-
-QString ResultText(const QWidget* panel, const TResultLayout& layout)
-{
-    if (!ShowsResult(panel, layout))
-        return {};
     QString text;
-    for (const TResultRow& row : layout.Values)
-        text += ShownText(panel, row.Caption) + QLatin1Char('\t') + ShownText(panel, row.Value) +
-                QLatin1Char('\n');
-    for (const TResultRow& row : layout.Explanations) {
-        const QString line = ShownText(panel, row.Value);
-        if (!line.isEmpty())
-            text += ShownText(panel, row.Caption) + QLatin1Char('\n') + line + QLatin1Char('\n');
+    for (const TCopyLine& line : lines)
+        if (line.Part == TCopyPart::Value)
+            text += line.Caption->text() + QLatin1Char('\t') + ShownText(line.Value) + QLatin1Char('\n');
+    for (const TCopyLine& line : lines) {
+        const QString shown = ShownText(line.Value);
+        if (line.Part == TCopyPart::Explanation && !shown.isEmpty())
+            text += line.Caption->text() + QLatin1Char('\n') + shown + QLatin1Char('\n');
     }
-    for (const char* note : layout.Notes) {
-        const QString line = ShownText(panel, note);
-        if (!line.isEmpty())
-            text += line + QLatin1Char('\n');
+    for (const TCopyLine& line : lines) {
+        const QString shown = ShownText(line.Value);
+        if (line.Part == TCopyPart::Note && !shown.isEmpty())
+            text += shown + QLatin1Char('\n');
     }
     return text;
 }
 
-TResultCopy::TResultCopy(QWidget* panel, const TResultLayout& layout)
-    : QObject(panel), FPanel(panel), FLayout(layout)
+TResultCopy::TResultCopy(QWidget* panel, std::vector<TCopyLine> lines, std::function<bool()> showsResult)
+    : QObject(panel), FLines(std::move(lines)), FShowsResult(std::move(showsResult))
 {}
 
 void TResultCopy::TakeShown()
 {
-    FText = ResultText(FPanel, FLayout);
+    FText = FShowsResult() ? ResultText(FLines) : QString();
 }
 
 void TResultCopy::Copy() const
@@ -205,14 +133,12 @@ void TResultCopy::Copy() const
         QGuiApplication::clipboard()->setText(FText);
 }
 
-TResultCopy* InstallResultCopy(QWidget* panel, const TResultLayout& layout)
+TResultCopy* InstallResultCopy(QWidget* panel, std::vector<TCopyLine> lines, const TRowKey& key,
+                               std::function<bool()> showsResult)
 {
-    auto* result = new TResultCopy(panel, layout);
-    MakeSelectable(panel, layout.Rate);
-    for (const TResultRow& row : layout.Values)
-        MakeSelectable(panel, row.Value);
-    for (const TResultRow& row : layout.Explanations)
-        MakeSelectable(panel, row.Value);
+    for (const TCopyLine& line : lines)
+        MakeSelectable(line.Value);
+    auto* result = new TResultCopy(panel, std::move(lines), std::move(showsResult));
 
     // A right press on a picture button shows its pressed look and runs
     // nothing; a menu opening there would take the release and leave the
@@ -221,10 +147,10 @@ TResultCopy* InstallResultCopy(QWidget* panel, const TResultLayout& layout)
         button->setContextMenuPolicy(Qt::PreventContextMenu);
     panel->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(panel, &QWidget::customContextMenuRequested, panel,
-                     [panel, result](const QPoint& at) { ShowCopyMenu(panel, result, at); });
-    if (const TKeyAction* row = FindKeyAction(panel->objectName(), panel->objectName())) {
+                     [panel, result, key](const QPoint& at) { ShowCopyMenu(panel, result, key, at); });
+    if (key.Key != nullptr) {
         // Asleep while the panel is hidden, like the panel's button keys.
-        auto* shortcut = new QShortcut(KeyOf(*row), panel);
+        auto* shortcut = new QShortcut(KeyOf(key.Key), panel);
         shortcut->setContext(Qt::WindowShortcut);
         QObject::connect(shortcut, &QShortcut::activated, result, &TResultCopy::Copy);
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "USpecialDialog.h"
 
+#include "UControlBuilder.h"
 #include "UPanelLayout.h"
 #include "UShownMoney.h"
 
@@ -16,50 +17,6 @@
 namespace quorvane {
 
 namespace {
-
-// clang-format off
-using S = TLayoutSizing;
-using C = TLayoutColour;
-
-// The panels' fonts, for the same look.
-namespace F {
-constexpr TLayoutFont A{"仿宋", 16, false};           // entries, the total
-constexpr TLayoutFont B{"宋体", 13, true};            // captions, buttons
-constexpr TLayoutFont C{"MS Sans Serif", 11, false};  // messages
-}  // namespace F
-constexpr bool Right = true;
-constexpr bool Left = false;
-
-// Made when the window is first made: a program that never opens it pays
-// nothing for its layout.
-TPanelLayout DialogLayout()
-{
-    static const std::vector<TLayoutText> texts = {
-        // name             left top  w    h   sizing     font  colour         align  caption
-        {"StaticChildren",  15,  18,  150, 17, S::Fixed,  F::B, C::WindowText, Right, "子女教育（人数）"},
-        {"spnChildren",     175, 15,  60,  24, S::Fixed,  F::A, C::WindowText, Left,  nullptr},
-        {"StaticInfants",   15,  54,  150, 17, S::Fixed,  F::B, C::WindowText, Right, "婴幼儿照护（人数）"},
-        {"spnInfants",      175, 51,  60,  24, S::Fixed,  F::A, C::WindowText, Left,  nullptr},
-        {"lblMsg_1",        245, 57,  46,  17, S::ToText, F::C, C::Red,        Left,  nullptr},
-        {"StaticElderly",   15,  90,  150, 17, S::Fixed,  F::B, C::WindowText, Right, "赡养老人"},
-        {"CmbElderly",      175, 87,  230, 22, S::Fixed,  F::A, C::WindowText, Left,  nullptr},
-        {"StaticShare",     15,  126, 150, 17, S::Fixed,  F::B, C::WindowText, Right, "每月分摊额"},
-        {"txtShare",        175, 123, 121, 24, S::Fixed,  F::A, C::WindowText, Left,  nullptr},
-        {"lblMsg_2",        306, 129, 46,  17, S::ToText, F::C, C::Red,        Left,  nullptr},
-        {"StaticHousing",   15,  162, 150, 17, S::Fixed,  F::B, C::WindowText, Right, "住房"},
-        {"CmbHousing",      175, 159, 260, 22, S::Fixed,  F::A, C::WindowText, Left,  nullptr},
-        {"ChkDegree",       175, 195, 260, 22, S::Fixed,  F::B, C::WindowText, Left,  nullptr},
-        {"StaticTotal",     15,  238, 150, 17, S::Fixed,  F::B, C::WindowText, Right, "每月合计"},
-        {"LblTotal",        175, 236, 36,  20, S::ToText, F::A, C::WindowText, Left,  nullptr},
-        {"BtnOK",           175, 272, 75,  29, S::Fixed,  F::B, C::WindowText, Left,  nullptr},
-        {"BtnCancel",       258, 272, 75,  29, S::Fixed,  F::B, C::WindowText, Left,  nullptr},
-    };
-    static const std::vector<TLayoutPicture> pictures;
-    static const std::vector<const char*> order = {"spnChildren", "spnInfants", "CmbElderly", "txtShare",
-                                               "CmbHousing",  "ChkDegree",  "BtnOK",      "BtnCancel"};
-    return {texts, pictures, order};
-}
-// clang-format on
 
 constexpr int DialogWidth = 450;
 constexpr int DialogHeight = 316;
@@ -98,8 +55,9 @@ TSpecialDialog::TSpecialDialog(QWidget* owner, int year, const TSpecialItems& it
     setObjectName(QStringLiteral("FrmSpecial"));
     setWindowTitle(Words("专项附加扣除"));
     setAccessibleName(windowTitle());
-    CreateControls();
-    ApplyLayout();
+    BuildControls<TSpecialControls>(*this, this, SpecialTable());
+    PaintPanelWhite(this);
+    FillLists();
     ShowItems(items);
     ConnectHandlers();
     Recompute();
@@ -107,53 +65,15 @@ TSpecialDialog::TSpecialDialog(QWidget* owner, int year, const TSpecialItems& it
     setFixedSize(DialogWidth, DialogHeight);
 }
 
-void TSpecialDialog::CreateControls()
+void TSpecialDialog::FillLists()
 {
-    StaticChildren = NewLabel(this, "StaticChildren");
-    spnChildren = NewControl<QSpinBox>(this, "spnChildren");
-    StaticInfants = NewLabel(this, "StaticInfants");
-    spnInfants = NewControl<QSpinBox>(this, "spnInfants");
-    lblMsg_1 = NewLabel(this, "lblMsg_1");
-    StaticElderly = NewLabel(this, "StaticElderly");
-    CmbElderly = NewControl<QComboBox>(this, "CmbElderly");
-    StaticShare = NewLabel(this, "StaticShare");
-    txtShare = NewField(this, "txtShare");
-    lblMsg_2 = NewLabel(this, "lblMsg_2");
-    StaticHousing = NewLabel(this, "StaticHousing");
-    CmbHousing = NewControl<QComboBox>(this, "CmbHousing");
-    ChkDegree = NewControl<QCheckBox>(this, "ChkDegree");
-    StaticTotal = NewLabel(this, "StaticTotal");
-    LblTotal = NewLabel(this, "LblTotal");
-    BtnOK = NewControl<QPushButton>(this, "BtnOK");
-    BtnCancel = NewControl<QPushButton>(this, "BtnCancel");
-}
-
-void TSpecialDialog::ApplyLayout()
-{
-    ApplyPanelLayout(this, DialogLayout());
     for (QSpinBox* count : {spnChildren, spnInfants})
         count->setRange(0, MostChildren);
     for (const char* item : ElderlyItems)
         CmbElderly->addItem(Words(item));
     for (const char* item : HousingItems)
         CmbHousing->addItem(Words(item));
-    ChkDegree->setText(Words("学历（学位）继续教育"));
-    BtnOK->setText(Words("确定"));
     BtnOK->setDefault(true);
-    BtnCancel->setText(Words("取消"));
-    // Each entry is named by its caption as shown; the caption is its buddy.
-    const std::array<std::pair<QLabel*, QWidget*>, 5> captions = {
-        std::pair{StaticChildren, static_cast<QWidget*>(spnChildren)}, std::pair{StaticInfants, spnInfants},
-        std::pair{StaticElderly, CmbElderly}, std::pair{StaticShare, txtShare},
-        std::pair{StaticHousing, CmbHousing}};
-    for (const auto& [caption, control] : captions) {
-        caption->setBuddy(control);
-        control->setAccessibleName(caption->text());
-    }
-    // The total is read by the amount it shows, and described by its caption.
-    LblTotal->setAccessibleDescription(StaticTotal->text());
-    for (QWidget* control : std::initializer_list<QWidget*>{ChkDegree, BtnOK, BtnCancel})
-        control->setAccessibleName(control->property("text").toString());
 }
 
 void TSpecialDialog::ConnectHandlers()

@@ -14,20 +14,15 @@
 //   dialog->open();
 #pragma once
 
+#include "USpecialDialogTable.h"
 #include "UTaxYear.h"
 
 #include <QDialog>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QSpinBox;
-
 namespace quorvane {
 
-class TSpecialDialog : public QDialog {
+// The controls are the dialog's own members, made from SpecialTable().
+class TSpecialDialog : public QDialog, private TSpecialControls {
     Q_OBJECT
 public:
     TSpecialDialog(QWidget* owner, int year, const TSpecialItems& items);
@@ -45,8 +40,7 @@ public:
     void reject() override;
 
 private:
-    void CreateControls();
-    void ApplyLayout();
+    void FillLists();
     void ConnectHandlers();
     void ShowItems(const TSpecialItems& items);
     // The entries read and totalled, messages shown; false when refused, with
@@ -54,24 +48,6 @@ private:
     // only when `confirming` (OK pressed).
     bool ReadEntries(TSpecialItems& items, TMoney& monthly, QWidget** refused, bool confirming);
     void Recompute();
-
-    QLabel* StaticChildren = nullptr;
-    QSpinBox* spnChildren = nullptr;
-    QLabel* StaticInfants = nullptr;
-    QSpinBox* spnInfants = nullptr;
-    QLabel* lblMsg_1 = nullptr;
-    QLabel* StaticElderly = nullptr;
-    QComboBox* CmbElderly = nullptr;
-    QLabel* StaticShare = nullptr;
-    QLineEdit* txtShare = nullptr;
-    QLabel* lblMsg_2 = nullptr;
-    QLabel* StaticHousing = nullptr;
-    QComboBox* CmbHousing = nullptr;
-    QCheckBox* ChkDegree = nullptr;
-    QLabel* StaticTotal = nullptr;
-    QLabel* LblTotal = nullptr;
-    QPushButton* BtnOK = nullptr;
-    QPushButton* BtnCancel = nullptr;
 
     int FYear;
     TSpecialItems FItems;

@@ -6,7 +6,6 @@
 #include "OffscreenPlatform.h"
 #include "RecordingDesktop.h"
 #include "UAccessibility.h"
-#include "UAccessibleTexts.h"
 #include "UFrmSalary.h"
 #include "UFrmBonus.h"
 #include "UImage.h"
@@ -46,16 +45,13 @@ void Press(QObject* object)
     Accessible(object)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
-// Both panels as the main window holds them, each with the table applied the
-// way the panel applies it.
+// Both panels as the main window holds them.
 struct TPanels {
     TPanels()
     {
         Window.resize(933, 583);
         Salary = new TFrmSalary(&Window, Desktop);
         Bonus = new TFrmBonus(&Window);
-        ApplyAccessibleTexts(Salary, SalaryAccessibleTexts());
-        ApplyAccessibleTexts(Bonus, BonusAccessibleTexts());
         Bonus->hide();
         Window.show();
     }
@@ -87,8 +83,6 @@ private slots:
     void pictureIsAButtonOnlyWhenItIsOne();
     void pressActionClicksAfterTheRequestReturns();
     void pressActionOfAPictureGoneMeanwhileDoesNothing();
-    void everyRowFindsItsControlAndCaption_data();
-    void everyRowFindsItsControlAndCaption();
     void panelControlsAreAnnounced_data();
     void panelControlsAreAnnounced();
     void thresholdListIsLabelledByItsCaption();
@@ -161,39 +155,6 @@ void AccessibilityTest::pressActionOfAPictureGoneMeanwhileDoesNothing()
     window.reset();
     QTest::qWait(200);  // past Qt's animated click
     QCOMPARE(clicks, 0);
-}
-
-void AccessibilityTest::everyRowFindsItsControlAndCaption_data()
-{
-    QTest::addColumn<QString>("panel");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("caption");
-    auto rows = [](const char* panel, const std::vector<TAccessibleText>& table) {
-        for (const TAccessibleText& row : table) {
-            QTest::addRow("%s %s", panel, row.Control)
-                << QString::fromLatin1(panel) << QString::fromLatin1(row.Control) << QString();
-            for (const char* caption : {row.Name.Caption, row.Description.Caption}) {
-                if (caption != nullptr)
-                    QTest::addRow("%s %s %s", panel, row.Control, caption)
-                        << QString::fromLatin1(panel) << QString::fromLatin1(row.Control)
-                        << QString::fromLatin1(caption);
-            }
-        }
-    };
-    rows("salary", SalaryAccessibleTexts());
-    rows("bonus", BonusAccessibleTexts());
-}
-
-// A renamed control or caption would silence the reader without a word.
-void AccessibilityTest::everyRowFindsItsControlAndCaption()
-{
-    QFETCH(QString, panel);
-    QFETCH(QString, control);
-    QFETCH(QString, caption);
-    TPanels ui;
-    QVERIFY(ui.Panel(panel)->findChild<QWidget*>(control) != nullptr);
-    if (!caption.isEmpty())
-        QVERIFY(ui.Panel(panel)->findChild<QWidget*>(caption) != nullptr);  // a label or the link
 }
 
 void AccessibilityTest::panelControlsAreAnnounced_data()

@@ -311,9 +311,11 @@ void CommandLineTest::helpAndManualListEveryKey()
 }
 
 // As many lines as windows that have the key: F1, which both links of the
-// main window carry, once.
+// main window carry, once. Ctrl+C has a line of its own besides, for copying
+// the selected text of any field.
 void CommandLineTest::helpListsASharedKeyOnce()
 {
+    const QString fieldKey = QStringLiteral("Ctrl+C");
     const QStringList lines = QString::fromStdString(HelpText()).split(QLatin1Char('\n'));
     QMap<QString, QSet<QString>> windows;
     for (const TKeyAction& row : KeyTable())
@@ -323,7 +325,7 @@ void CommandLineTest::helpListsASharedKeyOnce()
         const QString start = QStringLiteral("  %1 ").arg(it.key().leftJustified(15));
         const qsizetype listed = std::count_if(lines.begin(), lines.end(),
                                                [&](const QString& line) { return line.startsWith(start); });
-        QCOMPARE(listed, it.value().size());
+        QCOMPARE(listed, it.value().size() + (it.key() == fieldKey ? 1 : 0));
     }
 }
 

@@ -27,6 +27,13 @@ using namespace quorvane;
 
 namespace {
 
+// The keys of the main window and its panels; the schedule window's keys are
+// its own suite's.
+bool InMainWindow(const TKeyAction& row)
+{
+    return QLatin1String(row.Window) != QLatin1String("FrmSchedule");
+}
+
 // The main window, active (keys need that), with both panels created and the
 // salary panel shown.
 struct TWindowUnderTest {
@@ -175,7 +182,7 @@ void KeysTest::hintAndScreenReaderShowTheKey_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("hint");
     for (const TKeyAction& row : KeyTable())
-        if (QLatin1String(row.Window) != QLatin1String(row.Control))
+        if (InMainWindow(row) && QLatin1String(row.Window) != QLatin1String(row.Control))
             QTest::addRow("%s %s %s", row.Window, row.Control, row.Key)
                 << QString(row.Window) << QString(row.Control) << QString(row.Key)
                 << QString::fromUtf8(row.Hint);
@@ -202,7 +209,7 @@ void KeysTest::keyDoesWhatAClickDoes_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QKeySequence>("key");
     for (const TKeyAction& row : KeyTable())
-        if (QLatin1String(row.Window) != QLatin1String(row.Control))
+        if (InMainWindow(row) && QLatin1String(row.Window) != QLatin1String(row.Control))
             QTest::addRow("%s %s %s", row.Window, row.Control, row.Key)
                 << QString(row.Window) << QString(row.Control) << QKeySequence::fromString(row.Key);
 }

@@ -1,39 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Each panel is its layout table: every control the panel makes has a row,
-// and every row (and every stop of the Tab order) names a control the panel
-// made. A control added without its row, or a row whose control was renamed,
-// fails here at the panel's first start.
+// Each window is its table: every control it holds was made from a row of
+// it. A control made beside the table (in a handler, say) would have no
+// place, font, words or key of its own; this fails at the window's first
+// start. A row without its control does not compile, and a table shorter
+// than its struct of controls stops the build.
 #include "OffscreenPlatform.h"
 #include "RecordingDesktop.h"
-#include "UFrmSalary.h"
-#include "UFrmSalaryLayout.h"
 #include "UFrmBonus.h"
-#include "UFrmBonusLayout.h"
+#include "UFrmMain.h"
+#include "UFrmSalary.h"
+#include "UFrmSchedule.h"
+#include "USpecialDialog.h"
 
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace quorvane;
 
 namespace {
 
-QStringList RowNames(const TPanelLayout& layout)
+template <class C>
+QStringList RowNames(const TTable<C>& table)
 {
     QStringList names;
-    for (const TLayoutText& row : layout.Texts)
-        names << QString::fromLatin1(row.Name);
-    for (const TLayoutPicture& row : layout.Pictures)
-        names << QString::fromLatin1(row.Name);
+    for (const TRow<C>& row : table)
+        names << QString::fromLatin1(row.Look.Name);
     names.sort();
     return names;
 }
 
-QStringList ControlNames(const QWidget* panel)
+// The controls of the window and of its areas, but not those of the panels
+// an area hosts, which have tables of their own.
+QStringList ControlNames(const QWidget* window, const QStringList& areas)
 {
     QStringList names;
-    for (const QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (const QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isWindow())
+            continue;  // the curve or the schedule, windows of their own
         names << control->objectName();
+        if (areas.contains(control->objectName()))
+            for (const QWidget* inner : control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (!inner->inherits("quorvane::TFrmSalary") && !inner->inherits("quorvane::TFrmBonus"))
+                    names << inner->objectName();
+    }
     names.sort();
     return names;
 }
@@ -43,30 +54,48 @@ QStringList ControlNames(const QWidget* panel)
 class PanelTablesTest : public QObject {
     Q_OBJECT
 private slots:
-    void everyControlHasARowAndEveryRowAControl_data();
-    void everyControlHasARowAndEveryRowAControl();
+    void everyControlComesFromARow_data();
+    void everyControlComesFromARow();
 };
 
-void PanelTablesTest::everyControlHasARowAndEveryRowAControl_data()
+void PanelTablesTest::everyControlComesFromARow_data()
 {
-    QTest::addColumn<QString>("panel");
-    QTest::newRow("salary") << "salary";
-    QTest::newRow("bonus") << "bonus";
+    QTest::addColumn<QString>("window");
+    QTest::newRow("main window") << "main";
+    QTest::newRow("salary panel") << "salary";
+    QTest::newRow("bonus panel") << "bonus";
+    QTest::newRow("schedule window") << "schedule";
+    QTest::newRow("special deductions dialog") << "special";
 }
 
-void PanelTablesTest::everyControlHasARowAndEveryRowAControl()
+void PanelTablesTest::everyControlComesFromARow()
 {
-    QFETCH(QString, panel);
+    QFETCH(QString, window);
     RecordingDesktop desktop;
     QWidget owner;
-    const bool salary = panel == QLatin1String("salary");
-    QWidget* made = salary ? static_cast<QWidget*>(new TFrmSalary(&owner, desktop)) : new TFrmBonus(&owner);
-    const TPanelLayout layout = salary ? SalaryLayout() : BonusLayout();
-
-    const QStringList controls = ControlNames(made);
-    QCOMPARE(controls, RowNames(layout));
-    for (const char* stop : layout.TabOrder)
-        QVERIFY2(controls.contains(QString::fromLatin1(stop)), stop);
+    QStringList areas;
+    std::unique_ptr<QWidget> made;
+    QStringList rows;
+    if (window == QLatin1String("main")) {
+        auto* main = new TFrmMain(desktop);
+        main->BtnNianClick(main);  // both panels made
+        made.reset(main);
+        rows = RowNames(MainTable());
+        areas = QStringList{QStringLiteral("Panel1"), QStringLiteral("panelGZ"), QStringLiteral("panelNian")};
+    } else if (window == QLatin1String("salary")) {
+        made = std::make_unique<TFrmSalary>(&owner, desktop);
+        rows = RowNames(SalaryTable());
+    } else if (window == QLatin1String("bonus")) {
+        made = std::make_unique<TFrmBonus>(&owner);
+        rows = RowNames(BonusTable());
+    } else if (window == QLatin1String("schedule")) {
+        made = std::make_unique<TFrmSchedule>(&owner, TScheduleServices{});
+        rows = RowNames(ScheduleTable());
+    } else {
+        made = std::make_unique<TSpecialDialog>(&owner, 2024, TSpecialItems{});
+        rows = RowNames(SpecialTable());
+    }
+    QCOMPARE(ControlNames(made.get(), areas), rows);
 }
 
 QTEST_MAIN(PanelTablesTest)
