@@ -3,8 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "FakePanels.h"
+#include "UAmountField.h"
 #include "UBonusCalc.h"
-#include "UTUtils.h"
+#include "UNumberText.h"
 
 namespace quorvane {
 namespace {
@@ -22,7 +23,7 @@ void BM_ReadAmount(benchmark::State& state)
         field.recording = false;
         int flag = 0;
         double value = 0;
-        TUtils::ReadAmount(field, label, flag, value, -1);
+        ReadAmount(field, label, flag, value, -1);
         benchmark::DoNotOptimize(value);
     }
 }
@@ -33,7 +34,7 @@ void BM_FormatAmount(benchmark::State& state)
     double value = 8455.2;
     for (auto _ : state) {
         benchmark::DoNotOptimize(value);
-        benchmark::DoNotOptimize(TUtils::FormatAmount(value));
+        benchmark::DoNotOptimize(FormatAmount(value));
     }
 }
 BENCHMARK(BM_FormatAmount);
@@ -44,7 +45,7 @@ void BM_RoundAmount(benchmark::State& state)
     double value = 10000.505;
     for (auto _ : state) {
         benchmark::DoNotOptimize(value);
-        benchmark::DoNotOptimize(TUtils::RoundAmount(2, value));
+        benchmark::DoNotOptimize(RoundAmount(2, value));
     }
 }
 BENCHMARK(BM_RoundAmount);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "UBonusWarning.h"
+#include "UNumberText.h"
 
 namespace quorvane {
 
@@ -37,7 +38,7 @@ bool TBonusActions::CalculateFor(bool afterReverse)
     ClearResults();
     int errorFlag = 0;
     // A refused bonus leaves FIncome, and so the whole state, as it was.
-    TUtils::ReadAmount(FFields.Income, FFields.IncomeMessage, errorFlag, FCalc.FIncome, RequiredAmount);
+    ReadAmount(FFields.Income, FFields.IncomeMessage, errorFlag, FCalc.FIncome, RequiredAmount);
     if (errorFlag != 0)
         return false;
     FCalc.Calculate();
@@ -64,7 +65,7 @@ bool TBonusActions::Reverse()
     const std::string typed = FFields.AfterTax.Text();
     int errorFlag = 0;
     double afterTax = 0;
-    TUtils::ReadAmount(FFields.AfterTax, FFields.AfterTaxMessage, errorFlag, afterTax, RequiredAmount);
+    ReadAmount(FFields.AfterTax, FFields.AfterTaxMessage, errorFlag, afterTax, RequiredAmount);
     if (errorFlag != 0)
         return false;
     const std::optional<std::string> bonus = FCalc.Reverse(afterTax);

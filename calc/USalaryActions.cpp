@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "USalaryActions.h"
 
+#include "UNumberText.h"
+
 namespace quorvane {
 
 TSalaryActions::TSalaryActions(TSalaryCalc& calc, TSalaryFields fields, TSalaryView& view)
@@ -23,8 +25,8 @@ bool TSalaryActions::Calculate()
 {
     ClearResults();
     int errorFlag = 0;
-    TUtils::ReadAmount(FFields.Income, FFields.IncomeMessage, errorFlag, FCalc.FIncome, -1);
-    TUtils::ReadAmount(FFields.Safe, FFields.SafeMessage, errorFlag, FCalc.FSafe, 0);
+    ReadAmount(FFields.Income, FFields.IncomeMessage, errorFlag, FCalc.FIncome, -1);
+    ReadAmount(FFields.Safe, FFields.SafeMessage, errorFlag, FCalc.FSafe, 0);
     if (errorFlag > 0)
         return false;
     FCalc.TakePoint(FView.ChosenPoint());
@@ -56,8 +58,8 @@ bool TSalaryActions::ReverseFromTax()
 {
     ClearResults();
     int errorFlag = 0;
-    TUtils::ReadAmount(FFields.Safe, FFields.SafeMessage, errorFlag, FCalc.FSafe, 0);
-    TUtils::ReadAmount(FFields.Tax, FFields.TaxMessage, errorFlag, FCalc.FTax, -1);
+    ReadAmount(FFields.Safe, FFields.SafeMessage, errorFlag, FCalc.FSafe, 0);
+    ReadAmount(FFields.Tax, FFields.TaxMessage, errorFlag, FCalc.FTax, -1);
     if (errorFlag > 0)
         return false;
     FCalc.TakePoint(FView.ChosenPoint());
@@ -69,8 +71,8 @@ bool TSalaryActions::ReverseFromAfterTax()
 {
     ClearResults();
     int errorFlag = 0;
-    TUtils::ReadAmount(FFields.AfterTax, FFields.AfterTaxMessage, errorFlag, FCalc.FAfterTax, -1);
-    TUtils::ReadAmount(FFields.Safe, FFields.SafeMessage, errorFlag, FCalc.FSafe, 0);
+    ReadAmount(FFields.AfterTax, FFields.AfterTaxMessage, errorFlag, FCalc.FAfterTax, -1);
+    ReadAmount(FFields.Safe, FFields.SafeMessage, errorFlag, FCalc.FSafe, 0);
     if (errorFlag > 0)
         return false;
     FCalc.TakePoint(FView.ChosenPoint());

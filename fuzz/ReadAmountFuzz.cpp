@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TUtils::ReadAmount on arbitrary field texts, one field or two read with one
+// ReadAmount on arbitrary field texts, one field or two read with one
 // shared error flag, as a panel's action reads them.
 #include <cstdint>
 

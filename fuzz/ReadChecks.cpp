@@ -6,7 +6,8 @@
 #include <string>
 
 #include "TextChecks.h"
-#include "UTUtils.h"
+#include "UAmountField.h"
+#include "UNumberText.h"
 
 namespace quorvane::fuzz {
 namespace {
@@ -69,8 +70,7 @@ void CheckSuccess(const test::FakeField& field, FieldCalls calls, std::string_vi
     const std::optional<double> again = ParseAmount(shown);
     Require(again && *again == value, "the rewritten field reads back to the same value",
             detail + " -> " + shown);
-    Require(TUtils::RoundAmount(2, value) == value, "a value read is already in cents",
-            detail + " -> " + shown);
+    Require(RoundAmount(2, value) == value, "a value read is already in cents", detail + " -> " + shown);
     const double typed = static_cast<double>(*ParseNumber(trimmed));
     Require(Near(value, typed, typed, 1), "rounding to cents moves a value by half a cent at most",
             detail + " -> " + shown);
@@ -88,7 +88,7 @@ bool ReadAndCheck(test::FakeField& field, test::FakeLabel& label, int& errorFlag
     const FieldCalls callsBefore{field.writes, field.selections, field.focuses};
     const std::string detail = "field \"" + before + "\"";
 
-    TUtils::ReadAmount(field, label, errorFlag, value, defaultValue);
+    ReadAmount(field, label, errorFlag, value, defaultValue);
 
     const FieldCalls calls = CallsSince(field, callsBefore);
     const bool untouched =

@@ -11,7 +11,7 @@ namespace quorvane::fuzz {
 // (MaxAmount), less a margin for the rounding of the bounds the targets compute.
 inline constexpr long double BeyondAField = static_cast<long double>(MaxAmount) - 0.01L;
 
-// Calls TUtils::ReadAmount exactly as a panel does and checks what it did to the
+// Calls ReadAmount exactly as a panel does and checks what it did to the
 // value, the flag, the field and the label; aborts on a broken promise.
 // Returns whether the field was read (the flag is 0 afterwards).
 bool ReadAndCheck(test::FakeField& field, test::FakeLabel& label, int& errorFlag, double& value,

@@ -265,9 +265,9 @@ Forward Scan(TCents bonus)
     FakeLabel label;
     int flag = 0;
     TBonusCalc calc;
-    TUtils::ReadAmount(field, label, flag, calc.FIncome, -1);
+    ReadAmount(field, label, flag, calc.FIncome, -1);
     calc.Calculate();
-    std::string shown = TUtils::FormatAmount(calc.FIncomeTaxed);
+    std::string shown = FormatAmount(calc.FIncomeTaxed);
     shown.erase(std::remove(shown.begin(), shown.end(), '.'), shown.end());
     return {std::stoll(shown), GetTaxRow(IncomeSteps, calc.FAverage)};
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading an entry field: what the value, the field, the label and the flag become.
-#include "UTUtils.h"
+#include "UAmountField.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ TEST_P(ReadAmountGood, StoresTheValueAndRewritesTheField)
     label.text = "left alone";
     int flag = 0;
     double value = -99;
-    TUtils::ReadAmount(field, label, flag, value, c.defaultValue);
+    ReadAmount(field, label, flag, value, c.defaultValue);
     EXPECT_EQ(flag, 0);
     EXPECT_EQ(value, c.value);
     EXPECT_EQ(field.Text(), c.shown);
@@ -73,7 +73,7 @@ TEST_P(ReadAmountBad, ShowsTheMessageSelectsAndFocusesAndKeepsTheRest)
     FakeLabel label;
     int flag = 0;
     double value = 42;
-    TUtils::ReadAmount(field, label, flag, value, c.defaultValue);
+    ReadAmount(field, label, flag, value, c.defaultValue);
     EXPECT_EQ(flag, 1);
     EXPECT_EQ(value, 42);
     EXPECT_EQ(field.Text(), c.text);
@@ -111,7 +111,7 @@ TEST(ReadAmount, DoesNothingOnceAnEarlierFieldFailed)
     label.text = "";
     int flag = 1;
     double value = 7;
-    TUtils::ReadAmount(field, label, flag, value, -1);
+    ReadAmount(field, label, flag, value, -1);
     EXPECT_EQ(flag, 1);
     EXPECT_EQ(value, 7);
     EXPECT_EQ(label.text, "");
@@ -124,8 +124,8 @@ TEST(ReadAmount, OnlyTheFirstFailingFieldOfAnActionShowsItsMessage)
     FakeLabel incomeLabel, safeLabel;
     int flag = 0;
     double incomeValue = 0, safeValue = 0;
-    TUtils::ReadAmount(income, incomeLabel, flag, incomeValue, -1);
-    TUtils::ReadAmount(safe, safeLabel, flag, safeValue, 0);
+    ReadAmount(income, incomeLabel, flag, incomeValue, -1);
+    ReadAmount(safe, safeLabel, flag, safeValue, 0);
     EXPECT_EQ(incomeLabel.text, "请重新输入正确的金额!");
     EXPECT_EQ(safeLabel.text, "");
     EXPECT_TRUE(safe.calls.empty());
@@ -138,10 +138,10 @@ TEST(ReadAmount, CommaSeparator)
     FakeLabel label;
     int flag = 0;
     double value = 0;
-    TUtils::ReadAmount(good, label, flag, value, -1);
+    ReadAmount(good, label, flag, value, -1);
     EXPECT_EQ(value, 1.5);
     EXPECT_EQ(good.Text(), "1,5");
-    TUtils::ReadAmount(bad, label, flag, value, -1);
+    ReadAmount(bad, label, flag, value, -1);
     EXPECT_EQ(flag, 1);
     EXPECT_EQ(label.text, "请重新输入正确的金额!");
 }

@@ -11,7 +11,7 @@
 #include "UFrmBonus.h"
 #include "UImage.h"
 #include "UPictureButton.h"
-#include "UTUtils.h"
+#include "UNumberText.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
