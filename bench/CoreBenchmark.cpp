@@ -21,9 +21,7 @@ void BM_ReadAmount(benchmark::State& state)
     for (auto _ : state) {
         FakeField field("10000.50");
         field.recording = false;
-        int flag = 0;
-        double value = 0;
-        ReadAmount(field, label, flag, value, -1);
+        std::optional<double> value = ReadAmount(field, label, TAmountEntry::Required);
         benchmark::DoNotOptimize(value);
     }
 }

@@ -46,32 +46,22 @@ std::optional<double> ParseAmount(std::string_view text)
     return rounded;
 }
 
-void ReadAmount(TEntryField& field, TMessageLabel& label, int& errorFlag, double& value, double defaultValue)
+std::optional<double> ReadAmount(TEntryField& field, TMessageLabel& label, TAmountEntry entry)
 {
-    if (errorFlag > 0)
-        return;
-    errorFlag = 1;
-
     const std::string text = TrimControls(field.Text());
-    if (text.empty()) {
-        if (defaultValue < 0) {
-            ShowFailure(field, label);
-            return;
-        }
-        value = defaultValue;
-        field.SetText(FormatGeneral(defaultValue));
-        errorFlag = 0;
-        return;
-    }
-
-    const std::optional<double> amount = ParseAmount(text);
+    std::optional<double> amount;
+    if (!text.empty())
+        amount = ParseAmount(text);
+    else if (entry == TAmountEntry::EmptyIsZero)
+        amount = 0.0;
     if (!amount) {
         ShowFailure(field, label);
-        return;
+        return std::nullopt;
     }
-    value = *amount;
+    // Written back even when unchanged, so that the field always shows the
+    // very amount the calculation uses.
     field.SetText(FormatGeneral(*amount));
-    errorFlag = 0;
+    return amount;
 }
 
 }  // namespace quorvane

@@ -38,11 +38,19 @@ inline constexpr const char* InvalidAmountMessage = "请重新输入正确的金
 //   ParseAmount("1e12") -> 1e12      ParseAmount("1000000000000.01") -> failure
 std::optional<double> ParseAmount(std::string_view text);
 
-// Reads one entry field. With errorFlag already above 0 it does nothing at all.
-// On success the field shows FormatGeneral of the value read and the flag is 0;
-// on failure the label shows InvalidAmountMessage, the field's text is selected
-// and focused, and the flag stays 1. A negative default makes the field required.
-//   "0007.10" -> 7.1, the field then shows "7.1";   "" with default 0 -> 0, shows "0"
-void ReadAmount(TEntryField& field, TMessageLabel& label, int& errorFlag, double& value, double defaultValue);
+// What an entry field left empty (or holding only blanks) reads as.
+enum class TAmountEntry {
+    Required,     // refused like a text that is no amount
+    EmptyIsZero,  // 0
+};
+
+// Reads one entry field, its text trimmed of blanks and control characters.
+// On success the field shows FormatGeneral of the amount read and the label
+// stays as it is; on failure the label shows InvalidAmountMessage, the field's
+// text stays and is selected and focused, and the result is empty. It never
+// blanks a label: an action clears its messages first and stops at the first
+// field that fails, so that only that one shows its message.
+//   "0007.10" -> 7.1, the field then shows "7.1";   "" with EmptyIsZero -> 0, shows "0"
+std::optional<double> ReadAmount(TEntryField& field, TMessageLabel& label, TAmountEntry entry);
 
 }  // namespace quorvane
