@@ -10,7 +10,7 @@
 #include "UFrmBonus.h"
 #include "UImage.h"
 #include "UPictureButton.h"
-#include "UTUtils.h"
+#include "UNumberText.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
