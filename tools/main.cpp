@@ -5,6 +5,7 @@
 //
 //   make_skin <output folder>
 
+#include "AnnualTableArt.h"
 #include "BonusButtonArt.h"
 #include "FrameArt.h"
 #include "PanelButtonArt.h"
@@ -66,6 +67,7 @@ void WritePanels(TSkinWriter& out, int scale)
 
     // Thin black rules on white are what JPEG blurs first: a finer quantiser keeps them black.
     out.Jpeg(name("taxtable.jpg"), DrawTaxTable(scale), TJpegSettings{98, true});
+    out.Jpeg(name("annualtable.jpg"), DrawAnnualTable(scale), TJpegSettings{98, true});
 }
 
 void WriteIcons(TSkinWriter& out)
