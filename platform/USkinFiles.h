@@ -42,4 +42,10 @@ inline constexpr int ResetPressedLook = 3;
 inline constexpr int ReverseRestingLook = 4;
 inline constexpr int ReversePressedLook = 5;
 
+// The small button "填写" beside the special deductions' field, resting and
+// then pressed; the resting look is also the layout's picture fillin.jpg.
+inline constexpr TSkinList FillInButtonList{"imglist_fillin.png", 60, 24, 2};
+inline constexpr int FillInRestingLook = 0;
+inline constexpr int FillInPressedLook = 1;
+
 }  // namespace quorvane

@@ -11,7 +11,7 @@
 
 namespace quorvane {
 
-QFont PanelButtonFont();     // "计算": bold, ink about 29 x 14
+QFont PanelButtonFont();     // "计算", "填写": bold, ink about 29 x 14
 QFont ChooserCaptionFont();  // "工资", "年终奖": bold, about 12 pixels high
 QFont RosetteFont();         // the large "奖" on the bonus button
 QFont YenFont();             // the yen sign on the salary coin

@@ -68,6 +68,12 @@ void WritePanels(TSkinWriter& out, int scale)
     // Thin black rules on white are what JPEG blurs first: a finer quantiser keeps them black.
     out.Jpeg(name("taxtable.jpg"), DrawTaxTable(scale), TJpegSettings{98, true});
     out.Jpeg(name("annualtable.jpg"), DrawAnnualTable(scale), TJpegSettings{98, true});
+
+    std::vector<QImage> fillIn(FillInButtonList.Count);
+    fillIn[FillInRestingLook] = DrawSmallButton(QStringLiteral("填写"), false, scale);
+    fillIn[FillInPressedLook] = DrawSmallButton(QStringLiteral("填写"), true, scale);
+    out.Jpeg(name("fillin.jpg"), fillIn[FillInRestingLook]);
+    out.ImageList(FillInButtonList, fillIn);
 }
 
 void WriteIcons(TSkinWriter& out)

@@ -124,8 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DoubleCase{"CalculateButton", "calc.jpg", 0.02},
                       DoubleCase{"ResetButton", "reset.jpg", 0.02},
                       DoubleCase{"ReverseButton", "reverse.jpg", 0.02},
+                      DoubleCase{"FillInButton", "fillin.jpg", 0.02},
                       DoubleCase{"TopButtonList", "imglist_top.png", 0.01},
-                      DoubleCase{"PanelButtonList", "imglist_btn.png", 0.01}),
+                      DoubleCase{"PanelButtonList", "imglist_btn.png", 0.01},
+                      DoubleCase{"FillInButtonList", "imglist_fillin.png", 0.01}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Skin, SkinJpegPicture,
                                            PictureCase{"AnnualTable", "annualtable.jpg", 435, 185},
                                            PictureCase{"CalculateButton", "calc.jpg", 75, 29},
                                            PictureCase{"ResetButton", "reset.jpg", 75, 29},
-                                           PictureCase{"ReverseButton", "reverse.jpg", 75, 29}),
+                                           PictureCase{"ReverseButton", "reverse.jpg", 75, 29},
+                                           PictureCase{"FillInButton", "fillin.jpg", 60, 24}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 enum class Edge { Top, Bottom, Left, Right };
