@@ -6,6 +6,7 @@
 //   make_skin <output folder>
 
 #include "AnnualTableArt.h"
+#include "AnnualTileArt.h"
 #include "BonusButtonArt.h"
 #include "FrameArt.h"
 #include "PanelButtonArt.h"
@@ -37,6 +38,13 @@ void WriteMainWindow(TSkinWriter& out, int scale)
     out.Jpeg(name("bottom.jpg"), DrawBottomBar(scale));
     out.Jpeg(name("salary.jpg"), DrawSalaryButton(title));
     out.Jpeg(name("bonus.jpg"), DrawBonusButton(scale));
+
+    std::vector<QImage> annual(AnnualTileList.Count);
+    annual[AnnualTileRestingLook] = DrawAnnualTile(title, TTileLook::Resting);
+    annual[AnnualTilePressedLook] = DrawAnnualTile(title, TTileLook::Pressed);
+    annual[AnnualTileHoverLook] = DrawAnnualTile(title, TTileLook::Lit);
+    out.Jpeg(name("annual.jpg"), annual[AnnualTileRestingLook]);
+    out.ImageList(AnnualTileList, annual);
 
     // The layout's own pictures of the small buttons are the list's normal looks.
     std::vector<QImage> top(TopButtonList.Count);

@@ -119,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DoubleCase{"CloseButton", "close.jpg", 0.02},
                       DoubleCase{"SalaryButton", "salary.jpg", 0.02},
                       DoubleCase{"BonusButton", "bonus.jpg", 0.02},
+                      DoubleCase{"AnnualTile", "annual.jpg", 0.02},
                       DoubleCase{"TaxTable", "taxtable.jpg", 0.02},
                       DoubleCase{"AnnualTable", "annualtable.jpg", 0.02},
                       DoubleCase{"CalculateButton", "calc.jpg", 0.02},
@@ -127,6 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DoubleCase{"FillInButton", "fillin.jpg", 0.02},
                       DoubleCase{"TopButtonList", "imglist_top.png", 0.01},
                       DoubleCase{"PanelButtonList", "imglist_btn.png", 0.01},
+                      DoubleCase{"AnnualTileList", "imglist_annual.png", 0.01},
                       DoubleCase{"FillInButtonList", "imglist_fillin.png", 0.01}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on

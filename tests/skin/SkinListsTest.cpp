@@ -56,6 +56,7 @@ TEST_P(SkinImageList, IsAStripOfItsImagesEveryPixelOpaque)
 INSTANTIATE_TEST_SUITE_P(Skin, SkinImageList,
                          ::testing::Values(ListCase{"TopButtons", "imglist_top.png", 30, 30, 4},
                                            ListCase{"PanelButtons", "imglist_btn.png", 75, 29, 6},
+                                           ListCase{"AnnualTile", "imglist_annual.png", 94, 94, 3},
                                            ListCase{"FillInButton", "imglist_fillin.png", 60, 24, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -91,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutPictureCase{"CalculateIsImage0", "calc.jpg", "imglist_btn.png", 75, 29, 0},
                       LayoutPictureCase{"ResetIsImage2", "reset.jpg", "imglist_btn.png", 75, 29, 2},
                       LayoutPictureCase{"ReverseIsImage4", "reverse.jpg", "imglist_btn.png", 75, 29, 4},
+                      LayoutPictureCase{"AnnualIsImage0", "annual.jpg", "imglist_annual.png", 94, 94, 0},
                       LayoutPictureCase{"FillInIsImage0", "fillin.jpg", "imglist_fillin.png", 60, 24, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -221,6 +223,55 @@ INSTANTIATE_TEST_SUITE_P(
                       PanelLookCase{"FillInPressed", "imglist_fillin.png", Small, 1, Orange, OnOrange, SmallCaption}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
+
+// The tile of the current rules stands on the title band at (202, 26) in
+// every look: its two outermost rings of pixels are the band's own, so neither
+// pressing it nor pointing at it shows a seam.
+class SkinAnnualTile : public ::testing::TestWithParam<int> {};
+
+TEST_P(SkinAnnualTile, ContinuesTheTitleBandAtItsEdges)
+{
+    const QImage title = SkinJpeg(QStringLiteral("title.jpg"));
+    const QImage look = ListImage(SkinImage(QStringLiteral("imglist_annual.png")), QSize(94, 94), GetParam());
+    ASSERT_FALSE(title.isNull() || look.isNull());
+    const QPoint place(202, 26);
+    for (int i = 0; i < 94; ++i) {
+        for (const QPoint p : {QPoint(i, 0), QPoint(i, 1), QPoint(i, 92), QPoint(i, 93), QPoint(0, i),
+                               QPoint(1, i), QPoint(92, i), QPoint(93, i)})
+            ASSERT_LE(ChannelDistance(look.pixelColor(p), title.pixelColor(p + place)), FlatTolerance)
+                << p.x() << "," << p.y();
+    }
+}
+
+const char* const AnnualLooks[] = {"Resting", "Pressed", "UnderThePointer"};
+
+INSTANTIATE_TEST_SUITE_P(Skin, SkinAnnualTile, ::testing::Values(0, 1, 2),
+                         [](const auto& info) { return std::string(AnnualLooks[info.param]); });
+
+// Mean grey of the calendar and its surroundings, above the caption.
+double EmblemGrey(const QImage& look)
+{
+    double sum = 0;
+    int count = 0;
+    for (int y = 6; y < 72; ++y) {
+        for (int x = 16; x < 78; ++x) {
+            sum += qGray(look.pixel(x, y));
+            ++count;
+        }
+    }
+    return sum / count;
+}
+
+TEST(SkinAnnualTileLooks, PressedIsDarkerAndPointedAtLighterThanResting)
+{
+    const QImage strip = SkinImage(QStringLiteral("imglist_annual.png"));
+    ASSERT_FALSE(strip.isNull());
+    const double resting = EmblemGrey(ListImage(strip, QSize(94, 94), 0));
+    const double pressed = EmblemGrey(ListImage(strip, QSize(94, 94), 1));
+    const double lit = EmblemGrey(ListImage(strip, QSize(94, 94), 2));
+    EXPECT_LT(pressed, resting - 10);
+    EXPECT_GT(lit, resting + 5);
+}
 
 }  // namespace
 }  // namespace quorvane::skintest

@@ -42,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Skin, SkinJpegPicture,
                                            PictureCase{"MinimiseButton", "mini.jpg", 30, 30},
                                            PictureCase{"SalaryButton", "salary.jpg", 94, 94},
                                            PictureCase{"BonusButton", "bonus.jpg", 94, 94},
+                                           PictureCase{"AnnualTile", "annual.jpg", 94, 94},
                                            PictureCase{"TaxTable", "taxtable.jpg", 435, 219},
                                            PictureCase{"AnnualTable", "annualtable.jpg", 435, 185},
                                            PictureCase{"CalculateButton", "calc.jpg", 75, 29},
@@ -210,11 +211,16 @@ TEST(SkinChooserButtons, StandOnTheirBackgrounds)
     const QImage title = SkinJpeg(QStringLiteral("title.jpg"));
     const QImage salary = SkinJpeg(QStringLiteral("salary.jpg"));
     const QImage bonus = SkinJpeg(QStringLiteral("bonus.jpg"));
-    ASSERT_FALSE(title.isNull() || salary.isNull() || bonus.isNull());
-    // The salary button sits at (4, 26) on the title band and continues it.
-    for (const QPoint p : {QPoint(1, 1), QPoint(92, 1), QPoint(1, 92), QPoint(92, 92)})
+    const QImage annual = SkinJpeg(QStringLiteral("annual.jpg"));
+    ASSERT_FALSE(title.isNull() || salary.isNull() || bonus.isNull() || annual.isNull());
+    // The salary button sits at (4, 26) on the title band and continues it, the
+    // annual tile likewise at (202, 26); the bonus button has a tile of its own.
+    for (const QPoint p : {QPoint(1, 1), QPoint(92, 1), QPoint(1, 92), QPoint(92, 92)}) {
         EXPECT_LE(ChannelDistance(salary.pixelColor(p), title.pixelColor(p + QPoint(4, 26))), FlatTolerance)
             << p.x() << "," << p.y();
+        EXPECT_LE(ChannelDistance(annual.pixelColor(p), title.pixelColor(p + QPoint(202, 26))), FlatTolerance)
+            << p.x() << "," << p.y();
+    }
     EXPECT_LE(ChannelDistance(bonus.pixelColor(1, 0), QColor(0x2E, 0xBD, 0xFF)), FlatTolerance);
     EXPECT_LE(ChannelDistance(bonus.pixelColor(1, 93), QColor(0x0B, 0xAC, 0xF4)), FlatTolerance);
 }
@@ -222,7 +228,7 @@ TEST(SkinChooserButtons, StandOnTheirBackgrounds)
 TEST(SkinChooserButtons, CarryLightCyanCaptionsOnRows74To85)
 {
     const QColor cyan(0x7E, 0xFE, 0xFD);
-    for (const char* file : {"salary.jpg", "bonus.jpg"}) {
+    for (const char* file : {"salary.jpg", "bonus.jpg", "annual.jpg"}) {
         const QImage button = SkinJpeg(QString::fromUtf8(file));
         ASSERT_FALSE(button.isNull());
         int top = button.height();
