@@ -2,6 +2,10 @@
 #include "UCurveLoader.h"
 
 #include "UCurveModel.h"
+#include "UFrmMain.h"
+#include "UPanelLayout.h"
+
+#include <QLabel>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -57,6 +61,23 @@ QString CurveLoadMessage(const TCurveLoad& load)
     const QString name = QStringLiteral(QUORVANE_CURVE_NAME);
     return load.Found ? QStringLiteral("无法打开税后曲线：绘图模块 %1 无法载入").arg(name)
                       : QStringLiteral("无法打开税后曲线：找不到绘图模块 %1").arg(name);
+}
+
+void OpenCurve(TCurveWindow*& window, const TCurveModel* model, QWidget* panel, QLabel* message)
+{
+    SetSizedText(message, QString());
+    if (window == nullptr) {
+        const TCurveLoad load = LoadCurvePlugin();
+        if (load.Plugin == nullptr) {
+            // A line of its own: the dead-zone warning of the result stays.
+            SetSizedText(message, CurveLoadMessage(load));
+            qWarning("quorvane: no curve plug-in: %s", qPrintable(load.Error));
+            return;
+        }
+        window = load.Plugin->CreateCurveWindow(model, panel->window());
+    }
+    window->Refresh();
+    ShowBeside(window, panel);
 }
 
 }  // namespace quorvane

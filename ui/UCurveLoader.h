@@ -5,9 +5,14 @@
 
 #include <QStringList>
 
+class QLabel;
+class QWidget;
+
 namespace quorvane {
 
+class TCurveModel;
 class TCurvePlugin;
+class TCurveWindow;
 
 // Where the plug-in is looked for, in order: lib/<multiarch>/quorvane beside the program's
 // folder (an installation, and the program in the build tree), then the build
@@ -27,5 +32,11 @@ TCurveLoad LoadCurvePlugin();
 // What the panel says when the curve cannot be opened: whether the plug-in
 // is missing or there but unusable.
 QString CurveLoadMessage(const TCurveLoad& load);
+
+// Opens the curve of `model` for `panel`: the window is made the first time
+// (the plug-in loaded then) into `window`, a window of its own that closes
+// with the main window, then drawn anew and shown beside the main window. When
+// the plug-in cannot be loaded, `message` says why and nothing else changes.
+void OpenCurve(TCurveWindow*& window, const TCurveModel* model, QWidget* panel, QLabel* message);
 
 }  // namespace quorvane

@@ -148,26 +148,7 @@ void TFrmBonus::BtnAntiClick(QObject*)
 
 void TFrmBonus::LblCurveClick(QObject*)
 {
-    SetSizedText(lblCurveMsg, QString());
-    if (FCurveWindow == nullptr) {
-        const TCurveLoad load = LoadCurvePlugin();
-        if (load.Plugin == nullptr) {
-            // A line of its own: the dead-zone warning of the result stays.
-            SetSizedText(lblCurveMsg, CurveLoadMessage(load));
-            qWarning("quorvane: no curve plug-in: %s", qPrintable(load.Error));
-            return;
-        }
-        // A window of its own that closes with the main window.
-        FCurveWindow = load.Plugin->CreateCurveWindow(&FCurveModel, window());
-    }
-    FCurveWindow->Refresh();
-    // Beside the main window, where it hides none of the fields.
-    if (!FCurveWindow->isVisible())
-        FCurveWindow->move(BesidePlace(window()->frameGeometry(), FCurveWindow->frameGeometry().size(),
-                                       window()->screen()->availableGeometry()));
-    FCurveWindow->show();
-    FCurveWindow->raise();
-    FCurveWindow->activateWindow();
+    OpenCurve(FCurveWindow, &FCurveModel, this, lblCurveMsg);
 }
 
 void TFrmBonus::FollowInCurve(std::optional<double> bonus)

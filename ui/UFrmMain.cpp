@@ -6,6 +6,7 @@
 #include "UDesktop.h"
 #include "UFonts.h"
 #include "UFrmSalary.h"
+#include "UFrmAnnual.h"
 #include "UFrmBonus.h"
 #include "USkin.h"
 #include "USkinPalette.h"
@@ -58,13 +59,6 @@ void FillParent(QWidget* control)
     control->setGeometry(control->parentWidget()->rect());
 }
 
-void ShowHost(QWidget* chosen, QWidget* other)
-{
-    FillParent(chosen);
-    chosen->show();
-    other->hide();
-}
-
 // The part of a picture control that `cover`, a sibling lying above it, leaves
 // to be seen, in the control's coordinates.
 QRegion UncoveredPart(const QWidget* control, const QWidget* cover)
@@ -111,6 +105,17 @@ QPoint BesidePlace(QRect owner, QSize window, QRect available)
     // Pushed onto the right part, the tax table and the explanations: the
     // fields and buttons are on the left.
     return onScreen(sides[0]);
+}
+
+void ShowBeside(QWidget* window, const QWidget* panel)
+{
+    const QWidget* main = panel->window();
+    if (!window->isVisible())
+        window->move(BesidePlace(main->frameGeometry(), window->frameGeometry().size(),
+                                 main->screen()->availableGeometry()));
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 QIcon ApplicationIcon()
@@ -169,6 +174,7 @@ void TFrmMain::ConnectHandlers()
     connect(BtnMini, &TPictureButton::clicked, this, [this] { BtnMiniClick(BtnMini); });
     connect(BtnGZ, &TPictureButton::clicked, this, [this] { BtnGZClick(BtnGZ); });
     connect(BtnNian, &TPictureButton::clicked, this, [this] { BtnNianClick(BtnNian); });
+    connect(BtnAnnual, &TPictureButton::clicked, this, [this] { BtnAnnualClick(BtnAnnual); });
     connect(LblHome, &TLinkButton::clicked, this, [this] { LblHomeClick(LblHome); });
     connect(LblCopy, &TLinkButton::clicked, this, [this] { LblCopyClick(LblCopy); });
 }
@@ -203,6 +209,11 @@ void TFrmMain::BtnNianClick(QObject*)
     ShowBonusPanel();
 }
 
+void TFrmMain::BtnAnnualClick(QObject*)
+{
+    ShowAnnualPanel();
+}
+
 void TFrmMain::LblHomeClick(QObject*)
 {
     OpenHomePage();
@@ -217,7 +228,7 @@ void TFrmMain::LblCopyClick(QObject*)
 // owner; afterwards choosing it only swaps the hosts, so it keeps its texts.
 void TFrmMain::ShowSalaryPanel()
 {
-    ShowHost(panelGZ, panelNian);
+    ShowHost(panelGZ);
     if (FSalaryPanel == nullptr) {
         FSalaryPanel = new TFrmSalary(this, FDesktop);
         PutInHost(FSalaryPanel, panelGZ);
@@ -226,11 +237,29 @@ void TFrmMain::ShowSalaryPanel()
 
 void TFrmMain::ShowBonusPanel()
 {
-    ShowHost(panelNian, panelGZ);
+    ShowHost(panelNian);
     if (FBonusPanel == nullptr) {
         FBonusPanel = new TFrmBonus(this);
         PutInHost(FBonusPanel, panelNian);
     }
+}
+
+void TFrmMain::ShowAnnualPanel()
+{
+    ShowHost(panelAnnual);
+    if (FAnnualPanel == nullptr) {
+        FAnnualPanel = new TFrmAnnual(this, FDesktop, DesktopScheduleServices());
+        PutInHost(FAnnualPanel, panelAnnual);
+    }
+}
+
+void TFrmMain::ShowHost(QWidget* chosen)
+{
+    FillParent(chosen);
+    chosen->show();
+    for (QWidget* host : {panelGZ, panelNian, panelAnnual})
+        if (host != chosen)
+            host->hide();
 }
 
 void TFrmMain::OpenHomePage()

@@ -13,6 +13,7 @@ namespace quorvane {
 class TDesktop;
 class TFrmSalary;
 class TFrmBonus;
+class TFrmAnnual;
 
 // The controls are the window's own members, made from MainTable().
 class TFrmMain : public QWidget, private TMainControls {
@@ -30,23 +31,29 @@ public:
     void BtnMiniClick(QObject* sender);
     void BtnGZClick(QObject* sender);
     void BtnNianClick(QObject* sender);
+    void BtnAnnualClick(QObject* sender);
     void LblHomeClick(QObject* sender);
     void LblCopyClick(QObject* sender);
 
     // The panels, each null until the window first shows it; the window owns them.
     TFrmSalary* SalaryPanel() const { return FSalaryPanel; }
     TFrmBonus* BonusPanel() const { return FBonusPanel; }
+    TFrmAnnual* AnnualPanel() const { return FAnnualPanel; }
 
 private:
     void ApplyLook();
     void ConnectHandlers();
     void ShowSalaryPanel();
     void ShowBonusPanel();
+    void ShowAnnualPanel();
+    // The chosen host shown and filling Panel1, the others hidden.
+    void ShowHost(QWidget* chosen);
     void OpenHomePage();
 
     TDesktop& FDesktop;  // browser, window moves and minimising
     TFrmSalary* FSalaryPanel = nullptr;
     TFrmBonus* FBonusPanel = nullptr;
+    TFrmAnnual* FAnnualPanel = nullptr;
 };
 
 // The window's size in its own pixels; every picture of the skin is drawn for it.
@@ -65,6 +72,11 @@ QPoint WindowPlace(QSize window, QRect available);
 //   BesidePlace({174, 221, 933, 583}, {640, 420}, {0, 0, 2560, 1024}) -> (1107, 221)
 //   BesidePlace({0, 0, 933, 583}, {640, 420}, {0, 0, 1280, 1024})    -> (0, 583)
 QPoint BesidePlace(QRect owner, QSize window, QRect available);
+
+// Shows `window`, a window of its own opened from `panel`, in front: at its
+// BesidePlace beside the main window when it was not shown yet, else where
+// the user left it.
+void ShowBeside(QWidget* window, const QWidget* panel);
 
 // The application icon in all its sizes, for the program and its windows;
 // each image is decoded when first asked for.

@@ -41,11 +41,15 @@ const TRow<C> Rows[] = {
     Picture   (NAMED(Image3),    {3,   3,   18,  18},  nullptr).Stretched(),  // the 16 x 16 icon at 18 x 18
     Button    (NAMED(BtnNian),    103, 26,             "bonus.jpg").Spoken("年终奖")
         .Key("Ctrl+2", "年终奖", "show the year-end bonus calculator"),
+    Button    (NAMED(BtnAnnual),  202, 26,             "annual.jpg")
+        .Looks(AnnualTileList, AnnualTileRestingLook, AnnualTilePressedLook, AnnualTileHoverLook).Spoken("综合所得")
+        .Key("Ctrl+3", "综合所得", "show the calculator of the whole year under the current rules"),
     Link      (NAMED(LblHome),   {328, 86,  440, 16},  Font::D).ToText().Colour(Colour::Red)
         .Key("F1", "官方网站", "open the product web site (the title band's link)"),
     Area      (NAMED(Panel1),    {8,   124, 913, 425}),
     Area      (NAMED(panelGZ),   {0,   0,   913, 425}).In(&C::Panel1),
     Area      (NAMED(panelNian), {0,   0,   913, 425}).In(&C::Panel1),
+    Area      (NAMED(panelAnnual), {0, 0,   913, 425}).In(&C::Panel1),
 };
 
 // clang-format on

@@ -21,10 +21,12 @@ struct TMainControls {
     TLinkButton* LblCopy = nullptr;
     TImage* Image3 = nullptr;
     TPictureButton* BtnNian = nullptr;
+    TPictureButton* BtnAnnual = nullptr;
     TLinkButton* LblHome = nullptr;
     QWidget* Panel1 = nullptr;
     QWidget* panelGZ = nullptr;
     QWidget* panelNian = nullptr;
+    QWidget* panelAnnual = nullptr;
 };
 
 const TTable<TMainControls>& MainTable();

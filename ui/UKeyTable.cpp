@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UKeyTable.h"
 
+#include "UFrmAnnualTable.h"
 #include "UFrmBonusTable.h"
 #include "UFrmMainTable.h"
 #include "UFrmSalaryTable.h"
@@ -36,6 +37,7 @@ std::vector<TKeyAction> CollectKeys()
                      [](const TKeyAction& a, const TKeyAction& b) { return std::strcmp(a.Key, b.Key) < 0; });
     AddKeys(SalaryTable(), keys);
     AddKeys(BonusTable(), keys);
+    AddKeys(AnnualTable(), keys);
     AddKeys(ScheduleTable(), keys);
     return keys;
 }
