@@ -15,7 +15,8 @@ namespace quorvane {
 
 // An entry text as cents: blanks and control characters around it ignored,
 // the regional separator where ParseMoney wants the full stop. A full stop is
-// refused where the separator is another character, as the 2011 panels do.
+// refused where the separator is another character, as the salary and bonus
+// panels refuse it.
 //   ParseEntryMoney(" 10000.50 ") -> 1000050     ParseEntryMoney("7,5") -> 750 (with ",")
 //   ParseEntryMoney("7.5") -> nothing (with ",")  ParseEntryMoney("1e3"), ("-1"), ("") -> nothing
 std::optional<TMoney> ParseEntryMoney(std::string_view text);

@@ -9,8 +9,14 @@
 namespace quorvane {
 namespace {
 
-// The separate bonus is in force up to this year; the notes name it.
-constexpr const char* LastSeparateYear = "2027";
+// The last year before `year` with a separately taxed bonus, as the notes
+// name it: 2027 for 2028. Asked of the rules rather than written again here.
+std::string LastSeparateYear(int year)
+{
+    while (year > FirstCurrentYear && !SeparateBonusInForce(year))
+        --year;
+    return std::to_string(year);
+}
 
 // The year's pay and deductions, summed from the months.
 struct TYearSums {
@@ -39,14 +45,14 @@ std::string Money(TMoney cents)
     return RegionalMoney(cents);
 }
 
-// As the 2011 panels write a rate: "3 %".
+// As the salary and bonus panels write a rate: "3 %".
 std::string RateText(int percent)
 {
     return std::to_string(percent) + " %";
 }
 
 // "= 36000.00 * 3 % － 0 = 1080.00". Every quick deduction of both tables is
-// whole yuan, so it is written without decimals, as the 2011 lines write theirs.
+// whole yuan, so it is written without decimals, as the salary panel writes its own.
 std::string TaxLine(const TTaxBracket& bracket, TMoney taxable, TMoney tax)
 {
     return Concat({"= ", Money(taxable), " * ", RateText(bracket.Rate), MinusPiece,
@@ -74,7 +80,7 @@ std::string MonthsNote(const TPlanInput& input, const TPlanResult& result)
         return "";
     std::string why = "累计预扣法按全年累计所得逐月计算";
     if (!result.Bonus.SeparateInForce && input.Bonus > 0)
-        why = Concat({"末月含年终奖，", LastSeparateYear, "年后随当月工资预扣"});
+        why = "末月含年终奖，" + LastSeparateYear(input.Year) + "年后随当月工资预扣";
     else if (last.Withheld > first.Withheld && last.Rate > first.Rate)
         why = "累计所得升入更高税率，后面月份预扣更多";
     else if (first.Withheld == 0)
@@ -82,12 +88,12 @@ std::string MonthsNote(const TPlanInput& input, const TPlanResult& result)
     return "各月预扣不同：" + why;
 }
 
-std::string ChoiceText(const TBonusChoice& bonus)
+std::string ChoiceText(int year, const TBonusChoice& bonus)
 {
     if (bonus.Amount == 0)
         return "";
     if (!bonus.SeparateInForce)
-        return Concat({LastSeparateYear, "年后年终奖只能并入综合所得"});
+        return LastSeparateYear(year) + "年后年终奖只能并入综合所得";
     switch (bonus.Better) {
     case TBetterChoice::Separate:
         return "单独计税更少";
@@ -99,12 +105,12 @@ std::string ChoiceText(const TBonusChoice& bonus)
     return "两种方式税额相同";
 }
 
-std::string BestSplitText(const TPlanResult& result)
+std::string BestSplitText(int year, const TPlanResult& result)
 {
     const TBestSplit& split = result.BestSplit;
     const std::string total = Money(split.Total);
     if (!result.Bonus.SeparateInForce)
-        return Concat({LastSeparateYear, "年后年终奖并入综合所得，全年税额：", total, " 元"});
+        return Concat({LastSeparateYear(year), "年后年终奖并入综合所得，全年税额：", total, " 元"});
     if (split.BonusLow == split.BonusHigh)
         return Concat({"年终奖为 ", Money(split.BonusLow), " 元时全年税额最少：", total, " 元"});
     return Concat({"年终奖在 ", Money(split.BonusLow), " 至 ", Money(split.BonusHigh),
@@ -136,11 +142,9 @@ std::string DeadZoneText(const TBonusChoice& bonus)
                    bound, " 元时税后反而多 ", Money(bonus.DeadZone->Gain), " 元"});
 }
 
-// The year's taxable, the wages' tax, the bonus's own tax, the year's tax
-// the chosen way and the settlement's balance, each from the one before.
-std::vector<TExplanation> Explanations(const TPlanInput& input, const TPlanResult& result)
+// The deductions summed, the year's taxable and the wages' tax on it.
+void AddWageLines(std::vector<TExplanation>& lines, const TPlanInput& input, const TPlanResult& result)
 {
-    std::vector<TExplanation> lines;
     const TYearSums sums = SumMonths(input.Months);
     const TMoney deductions =
         sums.TaxFree + sums.Insurance + sums.Special + sums.Other + input.SettlementDeductions;
@@ -158,37 +162,45 @@ std::vector<TExplanation> Explanations(const TPlanInput& input, const TPlanResul
         lines.push_back({"工资部分税额 = 应纳税所得额 × 税率 － 速算扣除数",
                          TaxLine(AnnualTable()[BracketIndex(AnnualTable(), result.AnnualTaxable)],
                                  result.AnnualTaxable, result.AnnualTax)});
+}
 
+// The bonus's own tax, then the year's tax the way that costs less (the
+// settlement's way): the wages' tax and the bonus's, or the bonus added to
+// the wages' taxable.
+void AddBonusLines(std::vector<TExplanation>& lines, const TPlanResult& result)
+{
     const TBonusChoice& bonus = result.Bonus;
-    const bool separatePrepaid = bonus.SeparateInForce && bonus.Amount > 0;
-    if (separatePrepaid)
+    if (bonus.Amount == 0)
+        return;  // the year's tax is the wages'
+    if (bonus.SeparateInForce)
         lines.push_back({"年终奖单独计税 = 年终奖 × 税率 － 月度速算扣除数",
                          TaxLine(BonusBracket(bonus.Amount), bonus.Amount, bonus.TaxSeparate)});
-    const bool combined =
-        bonus.Amount > 0 && (!bonus.SeparateInForce || bonus.Better == TBetterChoice::Combined);
-    if (combined) {
-        const TMoney taxable = result.AnnualTaxable + bonus.Amount;
-        lines.push_back(
-            {"并入后所得额 = 全年应纳税所得额 + 年终奖", Sum(result.AnnualTaxable, bonus.Amount)});
-        if (taxable > 0)
-            lines.push_back(
-                {"全年应纳税额 = 并入后所得额 × 税率 － 速算扣除数",
-                 TaxLine(AnnualTable()[BracketIndex(AnnualTable(), taxable)], taxable, bonus.TotalCombined)});
-    } else if (bonus.Amount > 0) {
+    if (bonus.SeparateInForce && bonus.Better != TBetterChoice::Combined) {
         lines.push_back(
             {"全年应纳税额 = 工资部分税额 + 年终奖单独计税", Sum(result.AnnualTax, bonus.TaxSeparate)});
+        return;
     }
+    const TMoney taxable = result.AnnualTaxable + bonus.Amount;
+    lines.push_back({"并入后所得额 = 全年应纳税所得额 + 年终奖", Sum(result.AnnualTaxable, bonus.Amount)});
+    if (taxable > 0)
+        lines.push_back(
+            {"全年应纳税额 = 并入后所得额 × 税率 － 速算扣除数",
+             TaxLine(AnnualTable()[BracketIndex(AnnualTable(), taxable)], taxable, bonus.TotalCombined)});
+}
 
+// The balance: the year's tax less what was withheld, the separate bonus's
+// withholding on its own where there was one.
+TExplanation SettlementLine(const TPlanResult& result)
+{
     const TSettlement& settlement = result.Settlement;
-    if (separatePrepaid)
-        lines.push_back({"应补（退）税额 = 全年应纳税额 － 工资预扣 － 奖金预扣",
-                         Concat({"= ", Money(settlement.TaxDue), MinusPiece, Money(result.WageTax),
-                                 MinusPiece, Money(bonus.TaxSeparate), " = ", Money(settlement.Balance)})});
-    else
-        lines.push_back({"应补（退）税额 = 全年应纳税额 － 已预扣税额",
-                         Concat({"= ", Money(settlement.TaxDue), MinusPiece, Money(settlement.Prepaid), " = ",
-                                 Money(settlement.Balance)})});
-    return lines;
+    const TBonusChoice& bonus = result.Bonus;
+    if (bonus.SeparateInForce && bonus.Amount > 0)
+        return {"应补（退）税额 = 全年应纳税额 － 工资预扣 － 奖金预扣",
+                Concat({"= ", Money(settlement.TaxDue), MinusPiece, Money(result.WageTax), MinusPiece,
+                        Money(bonus.TaxSeparate), " = ", Money(settlement.Balance)})};
+    return {"应补（退）税额 = 全年应纳税额 － 已预扣税额",
+            Concat({"= ", Money(settlement.TaxDue), MinusPiece, Money(settlement.Prepaid), " = ",
+                    Money(settlement.Balance)})};
 }
 
 }  // namespace
@@ -213,13 +225,15 @@ TYearPlanTexts PlanTexts(const TPlanInput& input, const TPlanResult& result,
     texts.MonthsNote = MonthsNote(input, result);
     texts.BonusSeparate = bonus.SeparateInForce ? Money(bonus.TaxSeparate) : std::string("不适用");
     texts.BonusCombined = Money(bonus.TotalCombined - result.AnnualTax);
-    texts.BonusChoice = ChoiceText(bonus);
-    texts.BestSplit = BestSplitText(result);
+    texts.BonusChoice = ChoiceText(input.Year, bonus);
+    texts.BestSplit = BestSplitText(input.Year, result);
     texts.Settlement = SettlementText(result.Settlement);
     texts.DeadZone = DeadZoneText(bonus);
     if (!editedMonths.empty())
         texts.EditsNote = "含逐月明细中的修改：" + MonthList(editedMonths);
-    texts.Explanations = Explanations(input, result);
+    AddWageLines(texts.Explanations, input, result);
+    AddBonusLines(texts.Explanations, result);
+    texts.Explanations.push_back(SettlementLine(result));
     return texts;
 }
 

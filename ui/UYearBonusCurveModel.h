@@ -25,7 +25,7 @@ public:
     TCurveData Data() const override;
     //   PointerText(37000) -> "奖金 37000.00 元，税后 33510.00 元（无效区间）"
     QString PointerText(double bonus) const override;
-    // As the 2011 bonus curve writes its axes:
+    // As the bonus panel's curve writes its axes:
     //   AxisText(400000, 50000, 500000) -> "40万"
     QString AxisText(double yuan, double step, double top) const override;
 
