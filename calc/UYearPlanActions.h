@@ -93,8 +93,10 @@ public:
     // becomes that month's own amount, or stops being one when it equals
     // what the fields give every month. Months outside the hire months and
     // every other part of `edited` are ignored. The year is computed again
-    // and shown, the fields untouched; later Calculates keep the edits. False,
-    // and nothing done, without a result to edit.
+    // and shown, the fields untouched; later Calculates keep the edits, and
+    // apply those of the paid months (a month left out by a later hire month
+    // keeps its edit for an earlier one). False, and nothing done, without a
+    // result to edit.
     bool ApplyScheduleEdits(const TPlanInput& edited);
 
     // Whether a result is shown: after a successful Calculate, until
