@@ -35,6 +35,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineRow{"Twelfth", "= 24000.00 /  12  = 2000.00", ""},
         LineRow{"TwelfthHalfUp", "= 30.06 /  12  = 2.51", ""},
         LineRow{"TwelfthRoundedDown", "= 30.06 /  12  = 2.50", "\"= 30.06 /  12  = 2.50\" works out at 2.51"},
+        LineRow{"SumOfANegative", "= -20000.00 + 30000.00 = 10000.00", ""},
+        LineRow{"SumOffByACent", "= 1080.00 + 1080.00 = 2160.01",
+                "\"= 1080.00 + 1080.00 = 2160.01\" works out at 2160.00"},
         LineRow{"Exponent", "= 1E18 － 0 = 1E18", "\"= 1E18 － 0 = 1E18\": 1E18 is no plain decimal"},
         LineRow{"NoResult", "= 5 － 3", "\"= 5 － 3\" is no calculation"}),
     [](const auto& info) { return std::string(info.param.name); });

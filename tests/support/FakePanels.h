@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The salary and bonus panels without a window: fake fields and labels behind
-// the panels' own actions (USalaryActions, UBonusActions), so that a test, a
+// The salary, bonus and comprehensive-income panels without a window: fake
+// fields and labels behind the panels' own actions (USalaryActions,
+// UBonusActions, UYearPlanActions), so that a test, a
 // sweep, a fuzzer or the benchmark presses the very sequence the panel runs.
 //   FakeSalaryPanel panel;
 //   panel.income = FakeField("10000"); panel.safe = FakeField("1000");
@@ -14,6 +15,7 @@
 #include "FakeControls.h"
 #include "UBonusActions.h"
 #include "USalaryActions.h"
+#include "UYearPlanActions.h"
 
 namespace quorvane::test {
 
@@ -88,6 +90,62 @@ public:
 
 private:
     TBonusActions actions_{calc, {income, incomeMessage, tax, afterTax, afterTaxMessage}, *this};
+};
+
+// Lists that hold any choice, so that a test can choose what the panel's
+// lists would not offer; Reset's defaults are those of 2024.
+//   FakeYearPlanPanel panel;
+//   panel.income = FakeField("10000"); panel.Actions().Calculate();   // panel.texts.WageTax
+class FakeYearPlanPanel : public TYearPlanView {
+public:
+    FakeYearPlanPanel() = default;
+    FakeYearPlanPanel(const FakeYearPlanPanel&) = delete;
+    FakeYearPlanPanel& operator=(const FakeYearPlanPanel&) = delete;
+
+    TYearPlanActions& Actions() { return actions_; }
+
+    int ChosenYear() const override { return year; }
+    int ChosenHireMonth() const override { return hireMonth; }
+    TBasicRule ChosenRule() const override { return rule; }
+    void ChooseDefaults() override
+    {
+        year = DefaultPanelYear(2024);
+        hireMonth = 1;
+        rule = TBasicRule::Standard;
+    }
+    void ShowRuleMessage(const std::string& text) override
+    {
+        ruleMessage = text;
+        if (!text.empty())
+            ++ruleFocuses;
+    }
+    void ShowResults(const TYearPlanTexts& shown) override
+    {
+        texts = shown;
+        ++showings;
+    }
+
+    // The fields in the order they are read, with their messages.
+    std::array<FakeField*, 5> Fields() { return {&income, &safe, &special, &other, &bonus}; }
+    std::array<FakeLabel*, 5> Messages()
+    {
+        return {&incomeMessage, &safeMessage, &specialMessage, &otherMessage, &bonusMessage};
+    }
+
+    FakeField income, safe, special, other, bonus;
+    FakeLabel incomeMessage, safeMessage, specialMessage, otherMessage, bonusMessage;
+    int year = 2024;
+    int hireMonth = 1;
+    TBasicRule rule = TBasicRule::Standard;
+    std::string ruleMessage;
+    int ruleFocuses = 0;
+    TYearPlanTexts texts = ClearedPlanTexts();
+    int showings = 0;
+
+private:
+    TYearPlanActions actions_{{income, incomeMessage, safe, safeMessage, special, specialMessage, other,
+                               otherMessage, bonus, bonusMessage},
+                              *this};
 };
 
 }  // namespace quorvane::test

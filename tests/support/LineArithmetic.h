@@ -7,6 +7,7 @@
 //   LineError("= 12581.46 * 25 % － 1005 = 2140.37")    -> ""   (2140.365)
 //   LineError("= 16081.46 － 0 － 2140.36 = 13941.09")  -> "... works out at 13941.10"
 //   LineError("= 24000.00 /  12  = 2000.00")            -> ""
+//   LineError("= -20000.00 + 30000.00 = 10000.00")     -> ""
 #pragma once
 
 #include <optional>
@@ -162,6 +163,8 @@ inline std::string LineError(std::string_view line)
         const TFraction& o = *operand;
         if (op == Minus) {
             v = {v.Numerator * o.Denominator - o.Numerator * v.Denominator, v.Denominator * o.Denominator};
+        } else if (op == "+") {
+            v = {v.Numerator * o.Denominator + o.Numerator * v.Denominator, v.Denominator * o.Denominator};
         } else if (op == "*") {
             v = {v.Numerator * o.Numerator, v.Denominator * o.Denominator};
         } else if (op == "/" && o.Numerator > 0) {
