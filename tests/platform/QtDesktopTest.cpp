@@ -86,23 +86,18 @@ void QtDesktopTest::minimiseWaitsForTheEventLoop()
     QVERIFY(window.isMinimized());
 }
 
+// clang-format off
 void QtDesktopTest::informationBoxTellsHowItWasClosed_data()
 {
     QTest::addColumn<TAnswer>("answer");
     QTest::addColumn<bool>("ok");
-    QTest::newRow("OK clicked") << TAnswer([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); })
-                                << true;
-    QTest::newRow("Enter") << TAnswer([](QMessageBox* box) {
-        PressKey(box->button(QMessageBox::Ok), Qt::Key_Return, false);
-    }) << true;
-    QTest::newRow("Space") << TAnswer([](QMessageBox* box) {
-        PressKey(box->button(QMessageBox::Ok), Qt::Key_Space, false);
-    }) << true;
-    QTest::newRow("Esc") << TAnswer([](QMessageBox* box) {
-        PressKey(box->button(QMessageBox::Ok), Qt::Key_Escape, false);
-    }) << false;
+    QTest::newRow("OK clicked") << TAnswer([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); }) << true;
+    QTest::newRow("Enter") << TAnswer([](QMessageBox* box) { PressKey(box->button(QMessageBox::Ok), Qt::Key_Return, false); }) << true;
+    QTest::newRow("Space") << TAnswer([](QMessageBox* box) { PressKey(box->button(QMessageBox::Ok), Qt::Key_Space, false); }) << true;
+    QTest::newRow("Esc") << TAnswer([](QMessageBox* box) { PressKey(box->button(QMessageBox::Ok), Qt::Key_Escape, false); }) << false;
     QTest::newRow("close button") << TAnswer([](QMessageBox* box) { box->close(); }) << false;
 }
+// clang-format on
 
 // Before each answer the keys that opened a box (Enter, Ctrl+Enter) and Esc
 // are held: their repeats must leave the box up.

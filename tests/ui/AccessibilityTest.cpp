@@ -163,6 +163,7 @@ void AccessibilityTest::pressActionOfAPictureGoneMeanwhileDoesNothing()
     QCOMPARE(clicks, 0);
 }
 
+// clang-format off
 void AccessibilityTest::everyRowFindsItsControlAndCaption_data()
 {
     QTest::addColumn<QString>("panel");
@@ -170,19 +171,17 @@ void AccessibilityTest::everyRowFindsItsControlAndCaption_data()
     QTest::addColumn<QString>("caption");
     auto rows = [](const char* panel, const std::vector<TAccessibleText>& table) {
         for (const TAccessibleText& row : table) {
-            QTest::addRow("%s %s", panel, row.Control)
-                << QString::fromLatin1(panel) << QString::fromLatin1(row.Control) << QString();
+            QTest::addRow("%s %s", panel, row.Control) << QString::fromLatin1(panel) << QString::fromLatin1(row.Control) << QString();
             for (const char* caption : {row.Name.Caption, row.Description.Caption}) {
                 if (caption != nullptr)
-                    QTest::addRow("%s %s %s", panel, row.Control, caption)
-                        << QString::fromLatin1(panel) << QString::fromLatin1(row.Control)
-                        << QString::fromLatin1(caption);
+                    QTest::addRow("%s %s %s", panel, row.Control, caption) << QString::fromLatin1(panel) << QString::fromLatin1(row.Control) << QString::fromLatin1(caption);
             }
         }
     };
     rows("salary", SalaryAccessibleTexts());
     rows("bonus", BonusAccessibleTexts());
 }
+// clang-format on
 
 // A renamed control or caption would silence the reader without a word.
 void AccessibilityTest::everyRowFindsItsControlAndCaption()
@@ -196,6 +195,7 @@ void AccessibilityTest::everyRowFindsItsControlAndCaption()
         QVERIFY(ui.Panel(panel)->findChild<QWidget*>(caption) != nullptr);  // a label or the link
 }
 
+// clang-format off
 void AccessibilityTest::panelControlsAreAnnounced_data()
 {
     QTest::addColumn<QString>("panel");
@@ -208,9 +208,7 @@ void AccessibilityTest::panelControlsAreAnnounced_data()
     const int label = QAccessible::StaticText;
     auto row = [](const char* panel, const char* control, int role, const char* name,
                   const char* description) {
-        QTest::addRow("%s %s", panel, control)
-            << QString::fromLatin1(panel) << QString::fromLatin1(control) << role << QString::fromUtf8(name)
-            << QString::fromUtf8(description);
+        QTest::addRow("%s %s", panel, control) << QString::fromLatin1(panel) << QString::fromLatin1(control) << role << QString::fromUtf8(name) << QString::fromUtf8(description);
     };
     row("salary", "txtIncome", edit, "税前工资", "");
     row("salary", "txtSafe", edit, "五险一金", "");
@@ -236,6 +234,7 @@ void AccessibilityTest::panelControlsAreAnnounced_data()
     row("bonus", "LblMsg_2", label, "", "税后收入");
     row("bonus", "lblCalc1", label, "", "月均应纳税所得额 = 年终奖金 / 12");
 }
+// clang-format on
 
 void AccessibilityTest::panelControlsAreAnnounced()
 {

@@ -156,6 +156,7 @@ private slots:
     void largePicturesKeepNoPixelsOnceDrawn();
 };
 
+// clang-format off
 void DesktopFitTest::looksTheSameUnderADarkTheme_data()
 {
     QTest::addColumn<QString>("panel");
@@ -165,6 +166,7 @@ void DesktopFitTest::looksTheSameUnderADarkTheme_data()
     QTest::newRow("bonus blank") << "bonus" << false;
     QTest::newRow("bonus calculated") << "bonus" << true;
 }
+// clang-format on
 
 void DesktopFitTest::looksTheSameUnderADarkTheme()
 {
@@ -210,6 +212,7 @@ void DesktopFitTest::fieldsAndListKeepTheLayoutsColours()
         QCOMPARE(t.Find<QLabel>(caption)->palette().color(QPalette::WindowText), black);
 }
 
+// clang-format off
 void DesktopFitTest::placedOnTheScreen_data()
 {
     QTest::addColumn<QSize>("window");
@@ -222,11 +225,11 @@ void DesktopFitTest::placedOnTheScreen_data()
     QTest::newRow("panel at the top, centred below it") << main << QRect(0, 32, 1024, 736) << QPoint(46, 109);
     QTest::newRow("800 x 600, close and minimise kept") << main << QRect(0, 0, 800, 600) << QPoint(-133, 9);
     QTest::newRow("800 x 480, top-right kept") << main << QRect(0, 0, 800, 480) << QPoint(-133, 0);
-    QTest::newRow("small second screen, its own top-right corner")
-        << main << QRect(1920, 24, 640, 456) << QPoint(1627, 24);
+    QTest::newRow("small second screen, its own top-right corner") << main << QRect(1920, 24, 640, 456) << QPoint(1627, 24);
     QTest::newRow("wide but low screen, centred across") << main << QRect(0, 0, 1280, 500) << QPoint(174, 0);
     QTest::newRow("exactly the window's size") << main << QRect(0, 0, 933, 583) << QPoint(0, 0);
 }
+// clang-format on
 
 void DesktopFitTest::placedOnTheScreen()
 {
@@ -236,21 +239,21 @@ void DesktopFitTest::placedOnTheScreen()
     QCOMPARE(WindowPlace(window, available), place);
 }
 
+// clang-format off
 void DesktopFitTest::besideTheMainWindow_data()
 {
     QTest::addColumn<QRect>("owner");
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QPoint>("place");
     const QRect centred(174, 221, 933, 583);
-    // clang-format off
     QTest::newRow("wide screen: right of it") << centred << QRect(0, 0, 2560, 1024) << QPoint(1107, 221);
     QTest::newRow("no room right: left of it") << QRect(1500, 100, 933, 583) << QRect(0, 0, 2560, 1024) << QPoint(860, 100);
     QTest::newRow("no room either side: below it") << QRect(0, 0, 933, 583) << QRect(0, 0, 1280, 1024) << QPoint(0, 583);
     QTest::newRow("only above") << QRect(0, 600, 933, 583) << QRect(0, 0, 1280, 1200) << QPoint(0, 180);
     QTest::newRow("low right: kept on the screen") << QRect(0, 700, 933, 583) << QRect(0, 0, 1600, 1024) << QPoint(933, 604);
     QTest::newRow("nowhere free: over its right part") << centred << QRect(0, 0, 1280, 1024) << QPoint(640, 221);
-    // clang-format on
 }
+// clang-format on
 
 void DesktopFitTest::besideTheMainWindow()
 {
@@ -316,12 +319,14 @@ void DesktopFitTest::reminderBoxBelongsToTheWindow()
                        "owned|transient|提示|发现新版本，功能更强大，敬请更新！|information|1|OK|#000000"));
 }
 
+// clang-format off
 void DesktopFitTest::tapOnTheTitleNeverLeavesTheWindowFollowing_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("title picture") << "Image2";
     QTest::newRow("title label") << "LblTitle";
 }
+// clang-format on
 
 // The real desktop: offscreen has no move of its own, so the window follows
 // the pointer itself, as on X11.

@@ -35,6 +35,7 @@ private slots:
 
 // Only the two-digit year, month and day count, compared as texts with the
 // build's date 15-08-18.
+// clang-format off
 void NewVersionTest::reminderDependsOnTheTwoDigitDate_data()
 {
     QTest::addColumn<QDate>("today");
@@ -49,6 +50,7 @@ void NewVersionTest::reminderDependsOnTheTwoDigitDate_data()
     QTest::newRow("99-06-01 in 1999") << QDate(1999, 6, 1) << true;
     QTest::newRow("10-06-01 in 2010") << QDate(2010, 6, 1) << false;
 }
+// clang-format on
 
 void NewVersionTest::reminderDependsOnTheTwoDigitDate()
 {
@@ -63,6 +65,7 @@ void NewVersionTest::reminderDependsOnTheTwoDigitDate()
     QCOMPARE(t.Desktop.Calls, reminds ? QStringList({ReminderCall, OpenCall()}) : QStringList());
 }
 
+// clang-format off
 void NewVersionTest::reminderEndsOnlyTaxedCalculations_data()
 {
     QTest::addColumn<QString>("action");
@@ -71,17 +74,15 @@ void NewVersionTest::reminderEndsOnlyTaxedCalculations_data()
     QTest::newRow("Enter in txtIncome, taxed") << "txtIncome" << QStringList{"10000", "", "", ""} << true;
     QTest::newRow("Enter in txtSafe, taxed") << "txtSafe" << QStringList{"10000", "", "", ""} << true;
     QTest::newRow("Calculate button, taxed") << "BtnCalc" << QStringList{"10000", "", "", ""} << true;
-    QTest::newRow("Calculate, taxed with no tax shown")
-        << "BtnCalc" << QStringList{"3500.01", "", "", ""} << true;
+    QTest::newRow("Calculate, taxed with no tax shown") << "BtnCalc" << QStringList{"3500.01", "", "", ""} << true;
     QTest::newRow("reverse from tax, taxed") << "BtnAntiTax" << QStringList{"", "", "45", ""} << true;
-    QTest::newRow("reverse from after tax, taxed")
-        << "BtnAntiAfterTax" << QStringList{"", "", "", "8455"} << true;
+    QTest::newRow("reverse from after tax, taxed") << "BtnAntiAfterTax" << QStringList{"", "", "", "8455"} << true;
     QTest::newRow("Calculate, untaxed") << "BtnCalc" << QStringList{"3500", "", "", ""} << false;
-    QTest::newRow("reverse from after tax, untaxed")
-        << "BtnAntiAfterTax" << QStringList{"", "", "", "3500"} << false;
+    QTest::newRow("reverse from after tax, untaxed") << "BtnAntiAfterTax" << QStringList{"", "", "", "3500"} << false;
     QTest::newRow("failed reading") << "BtnCalc" << QStringList{"", "", "", ""} << false;
     QTest::newRow("Reset") << "BtnReset" << QStringList{"10000", "", "", ""} << false;
 }
+// clang-format on
 
 void NewVersionTest::reminderEndsOnlyTaxedCalculations()
 {
@@ -121,6 +122,7 @@ void NewVersionTest::reminderComesAfterTheResultsEveryTime()
                                           "745.00", "10000", "txtIncome"}));
 }
 
+// clang-format off
 void NewVersionTest::onlyOkOpensTheSite_data()
 {
     QTest::addColumn<bool>("okPressed");
@@ -130,9 +132,9 @@ void NewVersionTest::onlyOkOpensTheSite_data()
     QTest::newRow("OK opens the site") << true << false << QStringList{ReminderCall, OpenCall()};
     QTest::newRow("Esc or the close button declines") << false << false << QStringList{ReminderCall};
     QTest::newRow("declined, no browser either") << false << true << QStringList{ReminderCall};
-    QTest::newRow("OK without a browser shows the address")
-        << true << true << QStringList{ReminderCall, OpenCall(), "info 提示|" + NoBrowserText(url)};
+    QTest::newRow("OK without a browser shows the address") << true << true << QStringList{ReminderCall, OpenCall(), "info 提示|" + NoBrowserText(url)};
 }
+// clang-format on
 
 // The box is closed one way or the other at once by the recording desktop.
 void NewVersionTest::onlyOkOpensTheSite()
