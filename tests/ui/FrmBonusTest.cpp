@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The year-end bonus panel, driven as a user drives it: keys typed into its
 // fields, Enter, and mouse presses on its picture buttons through the window.
-// Expected texts are worked out by hand from the tax table.
+// Expected figures are worked out by hand from the tax table, or, where a test
+// is about the wiring, come from the core pressing the same keys.
 #include "OffscreenPlatform.h"
 #include "FakePanels.h"
 #include "PanelDriver.h"
@@ -294,20 +295,20 @@ void FrmBonusTest::bothMessagesStandUntilAReverseSucceeds()
 // The bonus found leaves exactly the typed after-tax amount in the forward
 // pass, to the cent: for 49000 the 10 % row would need a bonus of 54327.78,
 // whose average is above 4500, so the bonus is the 20 % one: 48445 / 0.8.
+// The bonus and the after-tax amount are each row's point; the other texts
+// come from the core pressing the same keys (FakeBonusPanel).
 // clang-format off
 void FrmBonusTest::reverseFillsBonusAndRecalculates_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("bonus");
-    QTest::addColumn<QString>("rate");
-    QTest::addColumn<QString>("tax");
     QTest::addColumn<QString>("afterTax");
-    QTest::newRow("49000 by Enter: 20 % row, back to the cent") << "enter" << "49000" << "60556.25" << "20 %" << "11556.25" << "49000.00";
-    QTest::newRow("20000 by click: 10 % row") << "click" << "20000" << "22105.56" << "10 %" << "2105.56" << "20000.00";
-    QTest::newRow("17460 by Enter: on the 3 % bound, bonus read back as 18000") << "enter" << "17460" << "18000" << "3 %" << "540.00" << "17460.00";
-    QTest::newRow("400000 by click: 30 % row less 2755") << "click" << "400000" << "567492.86" << "30 %" << "167492.86" << "400000.00";
-    QTest::newRow("0 by Enter: a zero bonus") << "enter" << "0" << "0" << "3 %" << "0.00" << "0.00";
+    QTest::newRow("49000 by Enter: 20 % row, back to the cent") << "enter" << "49000" << "60556.25" << "49000.00";
+    QTest::newRow("20000 by click: 10 % row") << "click" << "20000" << "22105.56" << "20000.00";
+    QTest::newRow("17460 by Enter: on the 3 % bound, bonus read back as 18000") << "enter" << "17460" << "18000" << "17460.00";
+    QTest::newRow("400000 by click: 30 % row less 2755") << "click" << "400000" << "567492.86" << "400000.00";
+    QTest::newRow("0 by Enter: a zero bonus") << "enter" << "0" << "0" << "0.00";
 }
 // clang-format on
 
@@ -324,11 +325,23 @@ void FrmBonusTest::reverseFillsBonusAndRecalculates()
     else
         ui.Enter("TxtIncomeTaxed");
 
+    test::FakeBonusPanel core;
+    core.Actions().Calculate();
+    core.afterTax.SetText(typed.toStdString());
+    QVERIFY(core.Actions().Reverse());
+    auto q = [](const std::string& text) { return QString::fromStdString(text); };
     const TTexts texts = ui.AllTexts();
     QTEST(texts["txtIncome"], "bonus");
-    QTEST(texts["LblRate"], "rate");
-    QTEST(texts["txtTax"], "tax");
     QTEST(texts["TxtIncomeTaxed"], "afterTax");
+    QCOMPARE(texts["txtIncome"], q(core.income.Text()));
+    QCOMPARE(texts["LblAverage"], q(core.average));
+    QCOMPARE(texts["LblRate"], q(core.rate));
+    QCOMPARE(texts["LblDeduct"], q(core.deduct));
+    QCOMPARE(texts["txtTax"], q(core.tax.Text()));
+    QCOMPARE(texts["TxtIncomeTaxed"], q(core.afterTax.Text()));
+    QCOMPARE(texts["lblCalc1"], q(core.lines[0]));
+    QCOMPARE(texts["lblCalc2"], q(core.lines[1]));
+    QCOMPARE(texts["lblWarn"], q(core.warning));
     QCOMPARE(texts["LblMsg_1"], QString());
     QCOMPARE(texts["LblMsg_2"], QString());
     QCOMPARE(ui.FocusName(), QStringLiteral("txtIncome"));

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The salary panel driven as a user drives it: typing, Enter, clicks and
 // presses on the picture buttons through the window, switching the panel
-// away and back. Expected texts are the worked examples of the tax rules and
-// hand calculations. A recording desktop stands in for the box and browser.
+// away and back. Expected figures are the worked examples of the tax rules and
+// hand calculations, or, where a test is about the wiring, come from the core
+// pressing the same keys. A recording desktop stands in for the box and browser.
 #include "FakePanels.h"
 #include "FrmSalaryFixture.h"
 #include "ULocaleSeparator.h"
@@ -360,7 +361,10 @@ void FrmSalaryTest::resetEmptiesTheFieldsButKeepsTheState()
 }
 
 // The reverse's input is typed, its button clicked; the pre-tax salary found
-// is then calculated forward, which fills every text again.
+// is then calculated forward, which fills every text again. The salary found
+// is each row's point, worked by hand (tax 1 at 3 % is 33.33 taxable); the
+// other texts come from the core pressing the same button (FakeSalaryPanel),
+// whose figures calc_tests check.
 // clang-format off
 void FrmSalaryTest::reverseCalculatesForwardFromThePreTaxSalary_data()
 {
@@ -368,21 +372,20 @@ void FrmSalaryTest::reverseCalculatesForwardFromThePreTaxSalary_data()
     QTest::addColumn<int>("point");
     QTest::addColumn<QString>("safe");
     QTest::addColumn<QString>("amount");  // typed into TxtTax or TxtAfterTax
-    // txtIncome, txtSafe, taxable, rate, deduction, tax, after tax, line 1
-    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("income");  // the salary found, as txtIncome shows it
     QTest::addColumn<bool>("taxed");
-    QTest::newRow("tax 1 gives 3533.33") << "BtnAntiTax" << 0 << "" << "1" << QStringList{"3533.33", "0",    "33.33",   "3 %", "0.00",    "1.00", "3532.33", "= 3533.33 － 0 － 3500 = 33.33"} << true;
-    QTest::newRow("tax 45 at the top of the first bracket") << "BtnAntiTax" << 0 << "" << "45" << QStringList{"5000", "0",     "1500.00", "3 %", "0.00", "45.00", "4955.00", "= 5000.00 － 0 － 3500 = 1500.00"} << true;
-    QTest::newRow("tax 45.01 in the second bracket") << "BtnAntiTax" << 0 << "" << "45.01" << QStringList{"5000.1", "0",     "1500.10", "10 %", "105.00", "45.01", "4955.09", "= 5000.10 － 0 － 3500 = 1500.10"} << true;
-    QTest::newRow("tax 545 with insurance 1000") << "BtnAntiTax" << 0 << "1000" << "545" << QStringList{"10000",  "1000",   "5500.00", "20 %", "555.00", "545.00", "8455.00", "= 10000.00 － 1000 － 3500 = 5500.00"} << true;
-    QTest::newRow("tax 0 gives the threshold, untaxed") << "BtnAntiTax" << 0 << "" << "0" << QStringList{"3500", "0",    "0.00",    "0.00%", "0.00", "0.00", "3500.00", "= 3500.00 － 0.00 － 3500 = 0.00 (无需缴税) "} << false;
-    QTest::newRow("after tax 8455 with insurance 1000") << "BtnAntiAfterTax" << 0 << "1000" << "8455" << QStringList{"10000",  "1000",   "5500.00", "20 %", "555.00", "545.00", "8455.00", "= 10000.00 － 1000 － 3500 = 5500.00"} << true;
-    QTest::newRow("after tax 5000.01 gives 5050.01") << "BtnAntiAfterTax" << 0 << "" << "5000.01" << QStringList{"5050.01", "0",     "1550.01", "10 %", "105.00",  "50.00", "5000.01", "= 5050.01 － 0 － 3500 = 1550.01"} << true;
-    QTest::newRow("after tax 30755.01 gives 38500.01") << "BtnAntiAfterTax" << 0 << "" << "30755.01" << QStringList{"38500.01", "0",       "35000.01", "30 %", "2755.00",  "7745.00", "30755.01", "= 38500.01 － 0 － 3500 = 35000.01"} << true;
-    QTest::newRow("after tax 44755 gives 58500") << "BtnAntiAfterTax" << 0 << "" << "44755" << QStringList{"58500",   "0",        "55000.00", "30 %", "2755.00", "13745.00", "44755.00", "= 58500.00 － 0 － 3500 = 55000.00"} << true;
-    QTest::newRow("after tax equal to the threshold 3500") << "BtnAntiAfterTax" << 0 << "" << "3500" << QStringList{"3500", "0",    "0.00",    "0.00%", "0.00", "0.00", "3500.00", "= 3500.00 － 0.00 － 3500 = 0.00 (无需缴税) "} << false;
-    QTest::newRow("after tax equal to the threshold 4800 with insurance 200") << "BtnAntiAfterTax" << 1 << "200" << "4800" << QStringList{"5000", "200",  "0.00",    "0.00%", "0.00", "0.00", "4800.00", "= 5000.00 － 200.00 － 4800 = 0.00 (无需缴税) "} << false;
-    QTest::newRow("after tax 3000 below the threshold with insurance 500") << "BtnAntiAfterTax" << 0 << "500" << "3000" << QStringList{"3500", "500",  "0.00",    "0.00%", "0.00", "0.00", "3000.00", "= 3500.00 － 500.00 － 3500 = -500.00 (无需缴税) "} << false;
+    QTest::newRow("tax 1 gives 3533.33") << "BtnAntiTax" << 0 << "" << "1" << "3533.33" << true;
+    QTest::newRow("tax 45 at the top of the first bracket") << "BtnAntiTax" << 0 << "" << "45" << "5000" << true;
+    QTest::newRow("tax 45.01 in the second bracket") << "BtnAntiTax" << 0 << "" << "45.01" << "5000.1" << true;
+    QTest::newRow("tax 545 with insurance 1000") << "BtnAntiTax" << 0 << "1000" << "545" << "10000" << true;
+    QTest::newRow("tax 0 gives the threshold, untaxed") << "BtnAntiTax" << 0 << "" << "0" << "3500" << false;
+    QTest::newRow("after tax 8455 with insurance 1000") << "BtnAntiAfterTax" << 0 << "1000" << "8455" << "10000" << true;
+    QTest::newRow("after tax 5000.01 gives 5050.01") << "BtnAntiAfterTax" << 0 << "" << "5000.01" << "5050.01" << true;
+    QTest::newRow("after tax 30755.01 gives 38500.01") << "BtnAntiAfterTax" << 0 << "" << "30755.01" << "38500.01" << true;
+    QTest::newRow("after tax 44755 gives 58500") << "BtnAntiAfterTax" << 0 << "" << "44755" << "58500" << true;
+    QTest::newRow("after tax equal to the threshold 3500") << "BtnAntiAfterTax" << 0 << "" << "3500" << "3500" << false;
+    QTest::newRow("after tax equal to the threshold 4800 with insurance 200") << "BtnAntiAfterTax" << 1 << "200" << "4800" << "5000" << false;
+    QTest::newRow("after tax 3000 below the threshold with insurance 500") << "BtnAntiAfterTax" << 0 << "500" << "3000" << "3500" << false;
 }
 // clang-format on
 
@@ -392,20 +395,37 @@ void FrmSalaryTest::reverseCalculatesForwardFromThePreTaxSalary()
     QFETCH(int, point);
     QFETCH(QString, safe);
     QFETCH(QString, amount);
-    QFETCH(QStringList, shown);
+    QFETCH(QString, income);
     QFETCH(bool, taxed);
     TPanelUnderTest t;
     QVERIFY(QTest::qWaitForWindowActive(&t.Window));
-    const char* input = button == "BtnAntiTax" ? "TxtTax" : "TxtAfterTax";
+    const bool fromTax = button == "BtnAntiTax";
+    const char* input = fromTax ? "TxtTax" : "TxtAfterTax";
     t.ChoosePoint(point);
     t.Type("txtIncome", "123");  // overwritten by the salary found
     t.Type("txtSafe", safe);
     t.Type(input, amount);
     t.Click(qPrintable(button));
+
+    FakeSalaryPanel core(t.Find<QComboBox>("CmbPoint")->currentText().toStdString());
+    core.income.SetText("123");
+    core.safe.SetText(safe.toStdString());
+    (fromTax ? core.tax : core.afterTax).SetText(amount.toStdString());
+    if (fromTax)
+        core.Actions().ReverseFromTax();
+    else
+        core.Actions().ReverseFromAfterTax();
+    auto q = [](const std::string& text) { return QString::fromStdString(text); };
+    const QStringList shown = {
+        q(core.income.Text()), q(core.safe.Text()), q(core.taxableIncome),   q(core.rate),
+        q(core.deduct),        q(core.tax.Text()),  q(core.afterTax.Text()), q(core.lines[0]),
+        q(core.lines[1]),      q(core.lines[2])};
     const QStringList texts = {t.Text("txtIncome"),   t.Text("txtSafe"),   t.Text("LblTaxableIncome"),
                                t.Text("LblRate"),     t.Text("LblDeduct"), t.Text("TxtTax"),
-                               t.Text("TxtAfterTax"), t.Text("lblCalc1")};
+                               t.Text("TxtAfterTax"), t.Text("lblCalc1"),  t.Text("lblCalc2"),
+                               t.Text("lblCalc3")};
     QCOMPARE(texts, shown);
+    QCOMPARE(t.Text("txtIncome"), income);
     for (const char* label : MessageLabels)
         QCOMPARE(t.Text(label), QString());
     // Calculate ends the reverse as it ends any calculation.
