@@ -2,6 +2,7 @@
 // The command line as the program answers it before any window exists, and
 // the keys as the help and the manual page list them. The built program
 // itself is asked without a display by the command_line_* tests.
+#include "QuorvaneSettings.h"
 #include "UCommandLine.h"
 #include "UDisplayCheck.h"
 #include "UKeyTable.h"
@@ -61,6 +62,9 @@ protected:
     std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
 };
 
+// The first line of --version.
+const QString Version = QStringLiteral("quorvane ") + QString::fromUtf8(VersionText);
+
 }  // namespace
 
 // clang-format off
@@ -74,8 +78,8 @@ void CommandLineTest::answers_data()
     QTest::newRow("no arguments start the window") << QStringList() << -1 << "" << "";
     QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: quorvane [OPTION]...\n" << "";
     QTest::newRow("short help") << QStringList{"-h"} << 0 << "Usage: quorvane [OPTION]...\n" << "";
-    QTest::newRow("version names the licence") << QStringList{"--version"} << 0 << "quorvane 2.0\nLicence GPL-3.0-or-later: " << "";
-    QTest::newRow("first question wins") << QStringList{"--version", "--help"} << 0 << "quorvane 2.0\n" << "";
+    QTest::newRow("version names the licence") << QStringList{"--version"} << 0 << Version + "\nLicence GPL-3.0-or-later: " << "";
+    QTest::newRow("first question wins") << QStringList{"--version", "--help"} << 0 << Version + "\n" << "";
     QTest::newRow("help after a Qt option") << QStringList{"-style", "fusion", "--help"} << 0 << "Usage: " << "";
     QTest::newRow("Qt option with value") << QStringList{"-platform", "xcb"} << -1 << "" << "";
     QTest::newRow("Qt option joined value") << QStringList{"-style=fusion"} << -1 << "" << "";
@@ -262,7 +266,7 @@ void CommandLineTest::helpAndManualListEveryKey()
     const QString helpText = QString::fromStdString(HelpText());
     QCOMPARE(helpText.contains(QStringLiteral("  %1 %2\n").arg(key.leftJustified(15), help)), !shared);
 
-    QFile manual(QStringLiteral(QUORVANE_MAN_PAGE_SOURCE));
+    QFile manual(QStringLiteral(QUORVANE_MANUAL_FILE));
     QVERIFY(manual.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(manual.readAll()).split(QLatin1Char('\n'));
     QVERIFY2(lines.contains(QStringLiteral(".B ") + key), qPrintable(key));

@@ -198,7 +198,7 @@ void FrmMainTest::labelsShowTheirTextsInTheirFonts_data()
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QColor>("colour");
     QTest::newRow("LblTitle: product name, font B white bold") << "LblTitle" << "Quorvane" << "MS Sans Serif" << 11 << true << QColor(255, 255, 255);
-    QTest::newRow("LblCopy: version and contact, font C white") << "LblCopy" << QStringLiteral("Quorvane v2.0  ") + QString::fromUtf8(ContactText) << "MS Sans Serif" << 13 << false << QColor(255, 255, 255);
+    QTest::newRow("LblCopy: version and contact, font C white") << "LblCopy" << QStringLiteral("Quorvane v") + VersionText + "  " + QString::fromUtf8(ContactText) << "MS Sans Serif" << 13 << false << QColor(255, 255, 255);
     QTest::newRow("LblHome: name, address and 官方网站, font D red") << "LblHome" << QStringLiteral("Quorvane  ") + QString::fromUtf8(HomePageText) + QStringLiteral("  官方网站") << "宋体" << 16 << false << QColor(255, 0, 0);
 }
 // clang-format on
