@@ -304,7 +304,7 @@ void FrmSalaryTest::failedReadingShowsOneMessage()
     QFETCH(QStringList, shown);
     QFETCH(double, income);
     TPanelUnderTest t;
-    t.Desktop.TodayDate = QDate(2024, 3, 5);  // a reminder would show
+    t.Desktop.TodayDate = DayAfterReminder();  // a reminder would show
     QVERIFY(QTest::qWaitForWindowActive(&t.Window));
     t.Type("txtIncome", "10000");
     t.Type("txtSafe", "1000");

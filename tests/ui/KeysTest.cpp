@@ -348,7 +348,7 @@ void KeysTest::heldKeyActsOnce()
     QFETCH(bool, flagged);
     TWindowUnderTest t;
     QVERIFY(QTest::qWaitForWindowActive(t.Window.get()));
-    t.Desktop.TodayDate = QDate(2024, 3, 5);  // the reminder is due
+    t.Desktop.TodayDate = test::DayAfterReminder();  // the reminder is due
     TypeEntries(t, "FrmGZ");
     t.Find(control, "FrmGZ")->setFocus();
     const auto held = Qt::KeyboardModifiers(modifiers);

@@ -24,6 +24,8 @@ QString OpenCall()
 class NewVersionTest : public QObject {
     Q_OBJECT
 private slots:
+    void reminderStartsTheDayAfterTheBuildsDate_data();
+    void reminderStartsTheDayAfterTheBuildsDate();
     void reminderDependsOnTheTwoDigitDate_data();
     void reminderDependsOnTheTwoDigitDate();
     void reminderEndsOnlyTaxedCalculations_data();
@@ -32,6 +34,30 @@ private slots:
     void onlyOkOpensTheSite_data();
     void onlyOkOpensTheSite();
 };
+
+// The days around whatever date the build was given.
+// clang-format off
+void NewVersionTest::reminderStartsTheDayAfterTheBuildsDate_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<bool>("reminds");
+    QTest::newRow("the day before") << DayBeforeReminder() << false;
+    QTest::newRow("the day itself") << ReminderDate() << false;
+    QTest::newRow("the day after") << DayAfterReminder() << true;
+}
+// clang-format on
+
+void NewVersionTest::reminderStartsTheDayAfterTheBuildsDate()
+{
+    QFETCH(QDate, today);
+    QFETCH(bool, reminds);
+    TPanelUnderTest t;
+    t.Desktop.TodayDate = today;
+    t.Type("txtIncome", "10000");
+    t.Enter("txtIncome");
+    reminds = reminds && HasNewVersionReminder;
+    QCOMPARE(t.Desktop.Calls, reminds ? QStringList({ReminderCall, OpenCall()}) : QStringList());
+}
 
 // Only the two-digit year, month and day count, compared as texts with the
 // build's date 15-08-18.
@@ -90,7 +116,7 @@ void NewVersionTest::reminderEndsOnlyTaxedCalculations()
     QFETCH(QStringList, typed);
     QFETCH(bool, reminds);
     TPanelUnderTest t;
-    t.Desktop.TodayDate = QDate(2024, 3, 5);
+    t.Desktop.TodayDate = DayAfterReminder();
     const char* const fields[] = {"txtIncome", "txtSafe", "TxtTax", "TxtAfterTax"};
     for (int i = 0; i < 4; ++i)
         t.Type(fields[i], typed[i]);
@@ -111,7 +137,7 @@ void NewVersionTest::reminderComesAfterTheResultsEveryTime()
         QSKIP("this build has no new-version reminder");
     TPanelUnderTest t;
     QVERIFY(QTest::qWaitForWindowActive(&t.Window));
-    t.Desktop.TodayDate = QDate(2024, 3, 5);
+    t.Desktop.TodayDate = DayAfterReminder();
     t.Type("txtIncome", "10000");
     t.Type("txtSafe", "1000");
     t.Enter("txtSafe");
@@ -145,7 +171,7 @@ void NewVersionTest::onlyOkOpensTheSite()
     if (!HasNewVersionReminder)
         QSKIP("this build has no new-version reminder");
     TPanelUnderTest t;
-    t.Desktop.TodayDate = QDate(2024, 3, 5);
+    t.Desktop.TodayDate = DayAfterReminder();
     t.Desktop.InformationAnswer = okPressed;
     t.Desktop.OpenUrlFails = noBrowser;
     t.Type("txtIncome", "10000");
