@@ -364,7 +364,7 @@ void DesktopFitTest::densePicturesOnlyForADenseScreen()
     for (const TImage* image : t.Window->findChildren<TImage*>())
         shown.emplace_back(image, &TStartupProbe::Looks(*image));
     for (TPictureButton* button : t.Window->findChildren<TPictureButton*>())
-        shown.emplace_back(button, &button->Looks());
+        shown.emplace_back(button, &TStartupProbe::Looks(*button));
     for (const auto& [control, looks] : shown) {
         if (!control->isVisibleTo(t.Window.get()) || !TStartupProbe::HasDouble(*looks))
             continue;

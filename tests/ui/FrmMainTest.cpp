@@ -301,7 +301,8 @@ void FrmMainTest::ordinaryScreenDecodesNoDensePicture()
         QVERIFY2(!test::TStartupProbe::DoublePiecesMade(*picture), qPrintable(picture->objectName()));
     }
     for (TPictureButton* button : buttons)
-        QVERIFY2(!test::TStartupProbe::DoubleMade(button->Looks()), qPrintable(button->objectName()));
+        QVERIFY2(!test::TStartupProbe::DoubleMade(test::TStartupProbe::Looks(*button)),
+                 qPrintable(button->objectName()));
 }
 
 void FrmMainTest::startsWithOnlyTheSalaryPanel()
