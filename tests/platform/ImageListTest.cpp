@@ -3,7 +3,6 @@
 // alpha; ShowListImage swaps a control's picture for one of them.
 #include "UImageList.h"
 #include "UImage.h"
-#include "UImageList.h"
 
 #include <QtTest>
 

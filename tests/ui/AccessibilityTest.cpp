@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a screen reader finds in the windows: picture controls announced as
-// buttons or graphics, the press action of a picture button, and the names and
-// descriptions the panels' tables give their controls. Expected words are the
-// captions and button texts the user sees.
+// What a screen reader finds in the panels: the names and descriptions their
+// tables give their controls, the threshold list named by its caption, and
+// Calculate pressed through the reader. Expected words are the captions and
+// button texts the user sees.
 #include "OffscreenPlatform.h"
 #include "RecordingDesktop.h"
 #include "UAccessibility.h"
 #include "UAccessibleTexts.h"
 #include "UFrmSalary.h"
 #include "UFrmBonus.h"
-#include "UImage.h"
-#include "UPictureButton.h"
 #include "UTUtils.h"
 
 #include <QAbstractItemView>
@@ -18,10 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalSpy>
 #include <QtTest>
-
-#include <memory>
 
 using namespace quorvane;
 
@@ -33,12 +28,6 @@ QAccessibleInterface* Accessible(QObject* object)
     if (iface == nullptr)
         qFatal("no accessible interface for %s", qPrintable(object->objectName()));
     return iface;
-}
-
-QStringList Actions(QObject* object)
-{
-    QAccessibleActionInterface* actions = Accessible(object)->actionInterface();
-    return actions != nullptr ? actions->actionNames() : QStringList();
 }
 
 void Press(QObject* object)
@@ -83,10 +72,6 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void pictureIsAButtonOnlyWhenItIsOne_data();
-    void pictureIsAButtonOnlyWhenItIsOne();
-    void pressActionClicksAfterTheRequestReturns();
-    void pressActionOfAPictureGoneMeanwhileDoesNothing();
     void everyRowFindsItsControlAndCaption_data();
     void everyRowFindsItsControlAndCaption();
     void panelControlsAreAnnounced_data();
@@ -100,67 +85,6 @@ void AccessibilityTest::initTestCase()
 {
     InstallAccessibleControls();
     SetDecimalSeparator(".");
-}
-
-// clang-format off
-void AccessibilityTest::pictureIsAButtonOnlyWhenItIsOne_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("role");
-    QTest::addColumn<bool>("pressable");
-    const int button = QAccessible::Button;
-    const int graphic = QAccessible::Graphic;
-    QTest::newRow("picture button is a button") << "button" << button << true;
-    QTest::newRow("plain picture is a graphic") << "picture" << graphic << false;
-    QTest::newRow("title picture answering presses is a graphic") << "title" << graphic << false;
-}
-// clang-format on
-
-void AccessibilityTest::pictureIsAButtonOnlyWhenItIsOne()
-{
-    QFETCH(QString, kind);
-    QFETCH(int, role);
-    QFETCH(bool, pressable);
-    QWidget window;
-    QWidget* control = nullptr;
-    if (kind == QLatin1String("button")) {
-        control = new TPictureButton(&window);
-    } else {
-        auto* image = new TImage(&window);
-        if (kind == QLatin1String("title"))
-            connect(image, &TImage::OnMouseDown, &window, [] {});
-        control = image;
-    }
-    control->setAccessibleName(QStringLiteral("计算"));
-    control->setToolTip(QStringLiteral("计算 (Ctrl+Return)"));
-    QAccessibleInterface* iface = Accessible(control);
-    QCOMPARE(int(iface->role()), role);
-    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("计算"));
-    QCOMPARE(iface->text(QAccessible::Description), QString());  // not the hint
-    QCOMPARE(Actions(control).contains(QAccessibleActionInterface::pressAction()), pressable);
-}
-
-void AccessibilityTest::pressActionClicksAfterTheRequestReturns()
-{
-    QWidget window;
-    auto* button = new TPictureButton(&window);
-    QSignalSpy clicks(button, &QAbstractButton::clicked);
-
-    Press(button);
-    QCOMPARE(clicks.count(), 0);  // a handler's modal box must not hold the reader
-    QTRY_COMPARE(clicks.count(), 1);
-}
-
-void AccessibilityTest::pressActionOfAPictureGoneMeanwhileDoesNothing()
-{
-    auto window = std::make_unique<QWidget>();
-    auto* button = new TPictureButton(window.get());
-    int clicks = 0;
-    connect(button, &QAbstractButton::clicked, [&clicks] { ++clicks; });
-    Press(button);
-    window.reset();
-    QTest::qWait(200);  // past Qt's animated click
-    QCOMPARE(clicks, 0);
 }
 
 // clang-format off

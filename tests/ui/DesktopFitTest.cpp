@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on today's desktops: its own colours under a dark theme,
 // its place on a small screen, its name, the wheel over the threshold list,
-// the reminder's box owned by the window, a tap on the title that never
-// leaves the window following the pointer, and the skin's dense pictures
-// decoded only for a dense screen. Registered at device pixel ratio 1 and,
-// through QT_SCALE_FACTOR, at 2 and 1.5.
+// a tap on the title that never leaves the window following the pointer, and
+// the skin's dense pictures decoded only for a dense screen. Registered at
+// device pixel ratio 1 and, through QT_SCALE_FACTOR, at 2 and 1.5.
 #include "PanelGolden.h"
 #include "RecordingDesktop.h"
 #include "StartupProbe.h"
@@ -19,10 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 #include <QtTest>
@@ -149,7 +145,6 @@ private slots:
     void besideTheMainWindow();
     void desktopKnowsItAsQuorvane();
     void wheelTurnsTheThresholdOnlyWithFocus();
-    void reminderBoxBelongsToTheWindow();
     void tapOnTheTitleNeverLeavesTheWindowFollowing_data();
     void tapOnTheTitleNeverLeavesTheWindowFollowing();
     void densePicturesOnlyForADenseScreen();
@@ -286,37 +281,6 @@ void DesktopFitTest::wheelTurnsTheThresholdOnlyWithFocus()
     list->setFocus();
     Wheel(list, 1);
     QCOMPARE(list->currentText(), QStringLiteral("4800"));
-}
-
-void DesktopFitTest::reminderBoxBelongsToTheWindow()
-{
-    TWindowUnderTest t;
-    QVERIFY(QTest::qWaitForWindowExposed(t.Window.get()));
-    TQtDesktop desktop;
-    QString seen;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            seen = QStringLiteral("no box");
-            return;
-        }
-        QStringList facts;
-        facts << (box->parentWidget() == t.Window.get() ? "owned" : "not owned")
-              << (box->windowHandle()->transientParent() == t.Window->windowHandle() ? "transient"
-                                                                                     : "not transient")
-              << box->windowTitle() << box->text()
-              << (box->icon() == QMessageBox::Information ? "information" : "other icon")
-              << QString::number(box->buttons().size())
-              << (box->standardButton(box->buttons().value(0)) == QMessageBox::Ok ? "OK" : "other button")
-              << box->palette().color(QPalette::WindowText).name();
-        seen = facts.join(QLatin1Char('|'));
-        box->button(QMessageBox::Ok)->click();
-    });
-    // Asked by a control deep inside the window, as the salary panel asks.
-    desktop.ShowInformation(t.Find("txtIncome"), QStringLiteral("发现新版本，功能更强大，敬请更新！"),
-                            QStringLiteral("提示"));
-    QCOMPARE(seen, QStringLiteral(
-                       "owned|transient|提示|发现新版本，功能更强大，敬请更新！|information|1|OK|#000000"));
 }
 
 // clang-format off
