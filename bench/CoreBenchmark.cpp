@@ -3,8 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "FakePanels.h"
+#include "UAmountField.h"
 #include "UBonusCalc.h"
-#include "UTUtils.h"
+#include "UNumberText.h"
 
 namespace quorvane {
 namespace {
@@ -20,9 +21,7 @@ void BM_ReadAmount(benchmark::State& state)
     for (auto _ : state) {
         FakeField field("10000.50");
         field.recording = false;
-        int flag = 0;
-        double value = 0;
-        TUtils::ReadAmount(field, label, flag, value, -1);
+        std::optional<double> value = ReadAmount(field, label, TAmountEntry::Required);
         benchmark::DoNotOptimize(value);
     }
 }
@@ -33,7 +32,7 @@ void BM_FormatAmount(benchmark::State& state)
     double value = 8455.2;
     for (auto _ : state) {
         benchmark::DoNotOptimize(value);
-        benchmark::DoNotOptimize(TUtils::FormatAmount(value));
+        benchmark::DoNotOptimize(FormatAmount(value));
     }
 }
 BENCHMARK(BM_FormatAmount);
@@ -44,7 +43,7 @@ void BM_RoundAmount(benchmark::State& state)
     double value = 10000.505;
     for (auto _ : state) {
         benchmark::DoNotOptimize(value);
-        benchmark::DoNotOptimize(TUtils::RoundAmount(2, value));
+        benchmark::DoNotOptimize(RoundAmount(2, value));
     }
 }
 BENCHMARK(BM_RoundAmount);

@@ -4,15 +4,9 @@
 #include <optional>
 
 #include "UBonusWarning.h"
+#include "UNumberText.h"
 
 namespace quorvane {
-
-namespace {
-
-// Both entry fields that are read must hold an amount: an empty one is refused.
-constexpr double RequiredAmount = -1;
-
-}  // namespace
 
 TBonusActions::TBonusActions(TBonusCalc& calc, TBonusFields fields, TBonusView& view)
     : FCalc(calc), FFields(fields), FView(view)
@@ -35,11 +29,12 @@ bool TBonusActions::Calculate()
 bool TBonusActions::CalculateFor(bool afterReverse)
 {
     ClearResults();
-    int errorFlag = 0;
     // A refused bonus leaves FIncome, and so the whole state, as it was.
-    TUtils::ReadAmount(FFields.Income, FFields.IncomeMessage, errorFlag, FCalc.FIncome, RequiredAmount);
-    if (errorFlag != 0)
+    const std::optional<double> income =
+        ReadAmount(FFields.Income, FFields.IncomeMessage, TAmountEntry::Required);
+    if (!income)
         return false;
+    FCalc.FIncome = *income;
     FCalc.Calculate();
     ShowResults();
     FView.ShowFormula(FCalc.FormulaLines());
@@ -62,12 +57,11 @@ void TBonusActions::Reset()
 bool TBonusActions::Reverse()
 {
     const std::string typed = FFields.AfterTax.Text();
-    int errorFlag = 0;
-    double afterTax = 0;
-    TUtils::ReadAmount(FFields.AfterTax, FFields.AfterTaxMessage, errorFlag, afterTax, RequiredAmount);
-    if (errorFlag != 0)
+    const std::optional<double> afterTax =
+        ReadAmount(FFields.AfterTax, FFields.AfterTaxMessage, TAmountEntry::Required);
+    if (!afterTax)
         return false;
-    const std::optional<std::string> bonus = FCalc.Reverse(afterTax);
+    const std::optional<std::string> bonus = FCalc.Reverse(*afterTax);
     if (!bonus) {
         // The reading wrote its 15-digit form: the user gets the text typed back.
         FFields.AfterTax.SetText(typed);

@@ -8,8 +8,8 @@
 #include <array>
 #include <string>
 
+#include "UAmountField.h"
 #include "UBonusCalc.h"
-#include "UTUtils.h"
 
 namespace quorvane {
 

@@ -3,10 +3,11 @@
 
 #include <cmath>
 
+#include "UAmountField.h"
 #include "UCents.h"
 #include "UConcat.h"
 #include "UExtended.h"
-#include "UTUtils.h"
+#include "UNumberText.h"
 
 namespace quorvane {
 namespace {
@@ -21,7 +22,7 @@ std::string BonusText(double afterTax, TTaxStep step)
 {
     const double bonus = static_cast<double>((static_cast<Extended>(afterTax) - step.Deduct) /
                                              (static_cast<Extended>(1) - step.Rate));
-    return std::isfinite(bonus) ? TUtils::FormatAmount(bonus) : std::string();
+    return std::isfinite(bonus) ? FormatAmount(bonus) : std::string();
 }
 
 }  // namespace
@@ -53,24 +54,24 @@ void TBonusCalc::Calculate()
 
 std::string TBonusCalc::AverageText() const
 {
-    return TUtils::FormatAmount(CentsToAmount(DivideHalfUp(ToCents(FIncome), 12)));
+    return FormatAmount(CentsToAmount(DivideHalfUp(ToCents(FIncome), 12)));
 }
 
 TBonusTexts TBonusCalc::ResultTexts() const
 {
-    return {AverageText(), TUtils::FormatRate(FRate), TUtils::FormatAmount(FDeduct),
-            TUtils::FormatAmount(FTax), TUtils::FormatAmount(FIncomeTaxed)};
+    return {AverageText(), FormatRate(FRate), FormatAmount(FDeduct), FormatAmount(FTax),
+            FormatAmount(FIncomeTaxed)};
 }
 
 std::array<std::string, 2> TBonusCalc::FormulaLines() const
 {
     if (!(FIncome > 0))
         return {"", ""};
-    const std::string income = TUtils::FormatAmount(FIncome);
+    const std::string income = FormatAmount(FIncome);
     return {
         Concat({"= ", income, " /  12  = ", AverageText()}),
-        Concat({"= ", income, " * ", TUtils::FormatRate(FRate), MinusPiece, FormatGeneral(FDeduct), " = ",
-                TUtils::FormatAmount(FTax)}),
+        Concat({"= ", income, " * ", FormatRate(FRate), MinusPiece, FormatGeneral(FDeduct), " = ",
+                FormatAmount(FTax)}),
     };
 }
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "UTUtils.h"
+#include "UNumberText.h"
 
 namespace quorvane {
 namespace {

@@ -7,14 +7,14 @@
 #include "UBonusCalc.h"
 #include "UBonusZones.h"
 #include "UConcat.h"
-#include "UTUtils.h"
+#include "UNumberText.h"
 
 namespace quorvane {
 namespace {
 
 std::string Amount(TCents cents)
 {
-    return TUtils::FormatAmount(FromCents(cents));
+    return FormatAmount(FromCents(cents));
 }
 
 // Amounts the searches do not cover have nothing to warn about.

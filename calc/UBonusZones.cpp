@@ -6,8 +6,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "UAmountField.h"
 #include "UBonusCalc.h"
-#include "UTUtils.h"
+#include "UNumberText.h"
 
 namespace quorvane {
 namespace {
@@ -131,7 +132,7 @@ TCents TBonusZones::AfterTaxCents(TCents bonus)
     TBonusCalc calc;
     calc.FIncome = FromCents(bonus);
     calc.Calculate();
-    return CentsOfText(TUtils::FormatAmount(calc.FIncomeTaxed));
+    return CentsOfText(FormatAmount(calc.FIncomeTaxed));
 }
 
 const std::vector<TBonusZone>& TBonusZones::Zones()

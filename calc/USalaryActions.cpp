@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "USalaryActions.h"
 
+#include <optional>
+
+#include "UNumberText.h"
+
 namespace quorvane {
 
 TSalaryActions::TSalaryActions(TSalaryCalc& calc, TSalaryFields fields, TSalaryView& view)
@@ -19,14 +23,22 @@ void TSalaryActions::ClearResults()
     FView.ShowResultLabels(ZeroAmountText(), ZeroRateText(), ZeroAmountText());
 }
 
+// Each amount is stored as soon as it is read, and an action stops at the
+// first field that fails: a field after it is neither checked nor rewritten
+// nor marked, and its amount in the state stays as it was.
 bool TSalaryActions::Calculate()
 {
     ClearResults();
-    int errorFlag = 0;
-    TUtils::ReadAmount(FFields.Income, FFields.IncomeMessage, errorFlag, FCalc.FIncome, -1);
-    TUtils::ReadAmount(FFields.Safe, FFields.SafeMessage, errorFlag, FCalc.FSafe, 0);
-    if (errorFlag > 0)
+    const std::optional<double> income =
+        ReadAmount(FFields.Income, FFields.IncomeMessage, TAmountEntry::Required);
+    if (!income)
         return false;
+    FCalc.FIncome = *income;
+    const std::optional<double> safe =
+        ReadAmount(FFields.Safe, FFields.SafeMessage, TAmountEntry::EmptyIsZero);
+    if (!safe)
+        return false;
+    FCalc.FSafe = *safe;
     FCalc.TakePoint(FView.ChosenPoint());
     FCalc.Calculate();
     ShowResults();
@@ -55,11 +67,15 @@ void TSalaryActions::Reset()
 bool TSalaryActions::ReverseFromTax()
 {
     ClearResults();
-    int errorFlag = 0;
-    TUtils::ReadAmount(FFields.Safe, FFields.SafeMessage, errorFlag, FCalc.FSafe, 0);
-    TUtils::ReadAmount(FFields.Tax, FFields.TaxMessage, errorFlag, FCalc.FTax, -1);
-    if (errorFlag > 0)
+    const std::optional<double> safe =
+        ReadAmount(FFields.Safe, FFields.SafeMessage, TAmountEntry::EmptyIsZero);
+    if (!safe)
         return false;
+    FCalc.FSafe = *safe;
+    const std::optional<double> tax = ReadAmount(FFields.Tax, FFields.TaxMessage, TAmountEntry::Required);
+    if (!tax)
+        return false;
+    FCalc.FTax = *tax;
     FCalc.TakePoint(FView.ChosenPoint());
     return CalculateFrom(FCalc.ReverseFromTax(), FFields.Tax, FFields.TaxMessage);
 }
@@ -68,11 +84,16 @@ bool TSalaryActions::ReverseFromTax()
 bool TSalaryActions::ReverseFromAfterTax()
 {
     ClearResults();
-    int errorFlag = 0;
-    TUtils::ReadAmount(FFields.AfterTax, FFields.AfterTaxMessage, errorFlag, FCalc.FAfterTax, -1);
-    TUtils::ReadAmount(FFields.Safe, FFields.SafeMessage, errorFlag, FCalc.FSafe, 0);
-    if (errorFlag > 0)
+    const std::optional<double> afterTax =
+        ReadAmount(FFields.AfterTax, FFields.AfterTaxMessage, TAmountEntry::Required);
+    if (!afterTax)
         return false;
+    FCalc.FAfterTax = *afterTax;
+    const std::optional<double> safe =
+        ReadAmount(FFields.Safe, FFields.SafeMessage, TAmountEntry::EmptyIsZero);
+    if (!safe)
+        return false;
+    FCalc.FSafe = *safe;
     FCalc.TakePoint(FView.ChosenPoint());
     return CalculateFrom(FCalc.ReverseFromAfterTax(), FFields.AfterTax, FFields.AfterTaxMessage);
 }

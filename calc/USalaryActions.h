@@ -8,8 +8,8 @@
 #include <array>
 #include <string>
 
+#include "UAmountField.h"
 #include "USalaryCalc.h"
-#include "UTUtils.h"
 
 namespace quorvane {
 

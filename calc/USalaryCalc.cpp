@@ -3,10 +3,11 @@
 
 #include <cmath>
 
+#include "UAmountField.h"
 #include "UCents.h"
 #include "UConcat.h"
 #include "UExtended.h"
-#include "UTUtils.h"
+#include "UNumberText.h"
 
 namespace quorvane {
 namespace {
@@ -64,30 +65,29 @@ TSalaryTexts TSalaryCalc::ResultTexts() const
         // amount: the tax field's text is read back by the reverse from a tax,
         // which refuses "0.00" where the separator is a comma.
         const std::string zero = ZeroAmountText();
-        return {zero, ZeroRateText(), zero, zero, TUtils::FormatAmount(afterTax)};
+        return {zero, ZeroRateText(), zero, zero, FormatAmount(afterTax)};
     }
-    return {TUtils::FormatAmount(FTaxableIncome), TUtils::FormatRate(FRate), TUtils::FormatAmount(FDeduct),
-            TUtils::FormatAmount(FTax), TUtils::FormatAmount(FAfterTax)};
+    return {FormatAmount(FTaxableIncome), FormatRate(FRate), FormatAmount(FDeduct), FormatAmount(FTax),
+            FormatAmount(FAfterTax)};
 }
 
 std::array<std::string, 3> TSalaryCalc::FormulaLines() const
 {
-    using U = TUtils;
-    const std::string income = U::FormatAmount(FIncome);
+    const std::string income = FormatAmount(FIncome);
     const std::string point = FormatGeneral(FPoint);
-    const std::string taxable = U::FormatAmount(FTaxableIncome);
+    const std::string taxable = FormatAmount(FTaxableIncome);
     if (!IsTaxed()) {
         // The untaxed line shows the insurance with two decimals, the taxed ones without.
-        return {Concat({"= ", income, MinusPiece, U::FormatAmount(FSafe), MinusPiece, point, " = ", taxable,
+        return {Concat({"= ", income, MinusPiece, FormatAmount(FSafe), MinusPiece, point, " = ", taxable,
                         UntaxedTail}),
                 "", ""};
     }
     const std::string safe = FormatGeneral(FSafe);
-    const std::string tax = U::FormatAmount(FTax);
+    const std::string tax = FormatAmount(FTax);
     return {
         Concat({"= ", income, MinusPiece, safe, MinusPiece, point, " = ", taxable}),
-        Concat({"= ", taxable, " * ", U::FormatRate(FRate), MinusPiece, FormatGeneral(FDeduct), " = ", tax}),
-        Concat({"= ", income, MinusPiece, safe, MinusPiece, tax, " = ", U::FormatAmount(FAfterTax)}),
+        Concat({"= ", taxable, " * ", FormatRate(FRate), MinusPiece, FormatGeneral(FDeduct), " = ", tax}),
+        Concat({"= ", income, MinusPiece, safe, MinusPiece, tax, " = ", FormatAmount(FAfterTax)}),
     };
 }
 

@@ -75,7 +75,7 @@ public:
             const std::string shown = panel_.afterTax.Text();
             const std::string detail =
                 "typed " + FormatGeneral(typed) + ", bonus " + bonus + ", shown " + shown;
-            Require(shown == TUtils::FormatAmount(typed), "the reverse comes back to the cent", detail);
+            Require(shown == FormatAmount(typed), "the reverse comes back to the cent", detail);
             CheckOtherAnswers(ToCents(typed), ToCents(panel_.calc.FIncome), detail + ", " + panel_.warning);
             return;
         }

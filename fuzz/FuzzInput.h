@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "UTUtils.h"
+#include "UNumberText.h"
 
 namespace quorvane::fuzz {
 

@@ -10,7 +10,7 @@
 
 #include "FuzzInput.h"
 #include "TextChecks.h"
-#include "UTUtils.h"
+#include "UNumberText.h"
 
 namespace quorvane::fuzz {
 namespace {
@@ -125,16 +125,16 @@ void CheckRenderings(long double value, std::string_view text)
     const double amount = static_cast<double>(value);
     if (!std::isfinite(amount))
         return;
-    const std::string fixed = TUtils::FormatAmount(amount);
+    const std::string fixed = FormatAmount(amount);
     RequireClean(fixed, "FormatAmount");
     Require(IsAmountText(fixed), "FormatAmount has its shape", detail + " amount \"" + fixed + "\"");
     if (std::fabs(amount) < ReadableLimit) {
-        const double cents = TUtils::RoundAmount(2, amount);
+        const double cents = RoundAmount(2, amount);
         const std::string rounded = detail + " rounded " + FormatGeneral(cents);
         Require(std::isfinite(cents), "RoundAmount stays finite", rounded);
         Require(!(cents == 0 && std::signbit(cents)), "RoundAmount gives no negative zero", rounded);
         Require(Near(cents, amount, amount, 1), "RoundAmount moves by half a cent", rounded);
-        Require(TUtils::RoundAmount(2, cents) == cents, "RoundAmount is idempotent", rounded);
+        Require(RoundAmount(2, cents) == cents, "RoundAmount is idempotent", rounded);
     }
 }
 

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "TextChecks.h"
-#include "UTUtils.h"
+#include "UAmountField.h"
+#include "UNumberText.h"
 
 namespace quorvane::fuzz {
 namespace {
@@ -27,10 +28,10 @@ std::string_view TrimControls(std::string_view text)
 
 // Whether the reader must accept the text (1), must refuse it (0), or may do
 // either (-1), judged on the trimmed text alone.
-int ShouldRead(std::string_view trimmed, double defaultValue)
+int ShouldRead(std::string_view trimmed, TAmountEntry entry)
 {
     if (trimmed.empty())
-        return defaultValue >= 0;
+        return entry == TAmountEntry::EmptyIsZero;
     const std::optional<Extended> parsed = ParseNumber(trimmed);
     if (!parsed)
         return 0;
@@ -52,7 +53,7 @@ FieldCalls CallsSince(const test::FakeField& field, FieldCalls before)
 }
 
 void CheckSuccess(const test::FakeField& field, FieldCalls calls, std::string_view trimmed, double value,
-                  double defaultValue, const std::string& detail)
+                  const std::string& detail)
 {
     const std::string shown = field.Text();
     Require(calls.writes == 1 && calls.selections == 0 && calls.focuses == 0,
@@ -62,15 +63,14 @@ void CheckSuccess(const test::FakeField& field, FieldCalls calls, std::string_vi
     Require(IsGeneralText(shown), "the field shows the 15-digit form", detail + " -> " + shown);
     Require(shown == FormatGeneral(value), "the field shows the value used", detail + " -> " + shown);
     if (trimmed.empty()) {
-        Require(value == defaultValue, "an empty optional field reads as its default", detail);
+        Require(value == 0, "an empty optional field reads as 0", detail);
         return;
     }
     // Reading the rewritten text again changes nothing: same value, same text.
     const std::optional<double> again = ParseAmount(shown);
     Require(again && *again == value, "the rewritten field reads back to the same value",
             detail + " -> " + shown);
-    Require(TUtils::RoundAmount(2, value) == value, "a value read is already in cents",
-            detail + " -> " + shown);
+    Require(RoundAmount(2, value) == value, "a value read is already in cents", detail + " -> " + shown);
     const double typed = static_cast<double>(*ParseNumber(trimmed));
     Require(Near(value, typed, typed, 1), "rounding to cents moves a value by half a cent at most",
             detail + " -> " + shown);
@@ -78,44 +78,31 @@ void CheckSuccess(const test::FakeField& field, FieldCalls calls, std::string_vi
 
 }  // namespace
 
-bool ReadAndCheck(test::FakeField& field, test::FakeLabel& label, int& errorFlag, double& value,
-                  double defaultValue)
+std::optional<double> ReadAndCheck(test::FakeField& field, test::FakeLabel& label, TAmountEntry entry)
 {
     const std::string before = field.Text();
     const std::string labelBefore = label.text;
-    const double valueBefore = value;
-    const int flagBefore = errorFlag;
     const FieldCalls callsBefore{field.writes, field.selections, field.focuses};
     const std::string detail = "field \"" + before + "\"";
 
-    TUtils::ReadAmount(field, label, errorFlag, value, defaultValue);
+    const std::optional<double> value = ReadAmount(field, label, entry);
 
     const FieldCalls calls = CallsSince(field, callsBefore);
-    const bool untouched =
-        field.Text() == before && calls.writes == 0 && calls.selections == 0 && calls.focuses == 0;
-    const bool valueKept = value == valueBefore || (std::isnan(value) && std::isnan(valueBefore));
-    if (flagBefore > 0) {
-        Require(errorFlag == flagBefore && untouched && label.text == labelBefore && valueKept,
-                "after an earlier failure a reading does nothing", detail);
-        return false;
-    }
-
     const std::string_view trimmed = TrimControls(before);
-    const int should = ShouldRead(trimmed, defaultValue);
-    if (errorFlag == 0) {
+    const int should = ShouldRead(trimmed, entry);
+    if (value) {
         Require(should != 0, "the reader refuses what is no amount", detail);
         Require(label.text == labelBefore, "a good reading leaves the label alone", detail);
-        CheckSuccess(field, calls, trimmed, value, defaultValue, detail);
+        CheckSuccess(field, calls, trimmed, *value, detail);
     } else {
         Require(should != 1, "the reader accepts every amount", detail);
-        Require(errorFlag == 1, "a failed reading leaves the flag at 1", detail);
         Require(label.text == InvalidAmountMessage, "a failed reading shows the message", detail);
-        Require(field.Text() == before && calls.writes == 0 && valueKept,
-                "a failed reading keeps the field's text and the value", detail);
+        Require(field.Text() == before && calls.writes == 0, "a failed reading keeps the field's text",
+                detail);
         Require(calls.selections == 1 && calls.focuses == 1, "a failed reading selects and focuses the field",
                 detail);
     }
-    return errorFlag == 0;
+    return value;
 }
 
 }  // namespace quorvane::fuzz

@@ -2,7 +2,10 @@
 // The amount reader's promises, checked around each call the fuzz targets make.
 #pragma once
 
+#include <optional>
+
 #include "FakeControls.h"
+#include "UAmountField.h"
 #include "UCents.h"
 
 namespace quorvane::fuzz {
@@ -11,10 +14,9 @@ namespace quorvane::fuzz {
 // (MaxAmount), less a margin for the rounding of the bounds the targets compute.
 inline constexpr long double BeyondAField = static_cast<long double>(MaxAmount) - 0.01L;
 
-// Calls TUtils::ReadAmount exactly as a panel does and checks what it did to the
-// value, the flag, the field and the label; aborts on a broken promise.
-// Returns whether the field was read (the flag is 0 afterwards).
-bool ReadAndCheck(test::FakeField& field, test::FakeLabel& label, int& errorFlag, double& value,
-                  double defaultValue);
+// Calls ReadAmount exactly as a panel does and checks what it returned and
+// what it did to the field and the label; aborts on a broken promise.
+// Returns what ReadAmount returned.
+std::optional<double> ReadAndCheck(test::FakeField& field, test::FakeLabel& label, TAmountEntry entry);
 
 }  // namespace quorvane::fuzz

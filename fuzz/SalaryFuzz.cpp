@@ -143,7 +143,7 @@ private:
         const std::string detail = "typed " + FormatGeneral(typed) + ", insurance " +
                                    FormatGeneral(calc.FSafe) + ", threshold " + panel_.point + ", pre-tax " +
                                    panel_.income.Text() + ", shown " + shown;
-        Require(shown == TUtils::FormatAmount(typed), "a reverse comes back to the cent", detail);
+        Require(shown == FormatAmount(typed), "a reverse comes back to the cent", detail);
     }
 
     void CheckShown() const

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "UTUtils.h"
+#include "UNumberText.h"
 #include "UTaxSteps.h"
 
 namespace quorvane::fuzz {
@@ -168,7 +168,7 @@ bool IsGeneralText(std::string_view text)
 bool IsTableRateText(std::string_view text)
 {
     for (const TTaxRow& row : IncomeSteps) {
-        if (text == TUtils::FormatRate(row.Step.Rate))
+        if (text == FormatRate(row.Step.Rate))
             return true;
     }
     return false;
@@ -183,7 +183,7 @@ bool FitsTableRow(std::string_view rateText, double deduct, double key)
         const bool last = row + 1 == IncomeSteps.size();
         const double upper = last ? HUGE_VAL : IncomeSteps[row].Bound;
         const TTaxStep step = IncomeSteps[row].Step;
-        if (rateText == TUtils::FormatRate(step.Rate))
+        if (rateText == FormatRate(step.Rate))
             return deduct == step.Deduct && key >= lower - 0.005 && key <= upper + 0.005;
         lower = upper;
     }

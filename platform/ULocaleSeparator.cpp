@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ULocaleSeparator.h"
 
-#include "UTUtils.h"
+#include "UNumberText.h"
 
 #include <QCoreApplication>
 #include <QEvent>

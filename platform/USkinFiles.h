@@ -42,4 +42,17 @@ inline constexpr int ResetPressedLook = 3;
 inline constexpr int ReverseRestingLook = 4;
 inline constexpr int ReversePressedLook = 5;
 
+// The third large button of the title band, choosing the calculator of the
+// current rules; its resting look is also the layout's picture annual.jpg.
+inline constexpr TSkinList AnnualTileList{"imglist_annual.png", 94, 94, 3};
+inline constexpr int AnnualTileRestingLook = 0;
+inline constexpr int AnnualTilePressedLook = 1;
+inline constexpr int AnnualTileHoverLook = 2;
+
+// The small button "填写" beside the special deductions' field, resting and
+// then pressed; the resting look is also the layout's picture fillin.jpg.
+inline constexpr TSkinList FillInButtonList{"imglist_fillin.png", 60, 24, 2};
+inline constexpr int FillInRestingLook = 0;
+inline constexpr int FillInPressedLook = 1;
+
 }  // namespace quorvane

@@ -32,6 +32,9 @@ public:
     // ink top = baseline - InkAscent().
     qreal InkAscent() const { return qreal(FBaseline - FInk.top()) / FScale; }
 
+    // The ink's width in the layout's pixels.
+    qreal InkWidth() const { return qreal(FInk.width()) / FScale; }
+
     // Where the ink's top-left corner goes so the ink is centred in `box`
     // (left and up by half a device pixel when the difference is odd).
     QPointF CentredIn(const QRect& box) const;

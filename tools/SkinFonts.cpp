@@ -53,6 +53,10 @@ QFont RosetteFont()
 {
     return MakeFont(SongFace, 28, true, THinting::Full);
 }
+QFont CalendarFont()
+{
+    return MakeFont(SongFace, 26, true, THinting::Full);
+}
 QFont YenFont()
 {
     return MakeFont(SansFace, 40, true, THinting::Full);

@@ -11,9 +11,10 @@
 
 namespace quorvane {
 
-QFont PanelButtonFont();     // "计算": bold, ink about 29 x 14
+QFont PanelButtonFont();     // "计算", "填写": bold, ink about 29 x 14
 QFont ChooserCaptionFont();  // "工资", "年终奖": bold, about 12 pixels high
 QFont RosetteFont();         // the large "奖" on the bonus button
+QFont CalendarFont();        // the "年" on the calendar page of the annual tile
 QFont YenFont();             // the yen sign on the salary coin
 QFont TableHeaderFont();     // header row of the tax table: bold, about 15 pixels
 QFont TableTextFont();       // other rows: regular, about 12 pixels

@@ -5,6 +5,8 @@
 //
 //   make_skin <output folder>
 
+#include "AnnualTableArt.h"
+#include "AnnualTileArt.h"
 #include "BonusButtonArt.h"
 #include "FrameArt.h"
 #include "PanelButtonArt.h"
@@ -37,6 +39,13 @@ void WriteMainWindow(TSkinWriter& out, int scale)
     out.Jpeg(name("salary.jpg"), DrawSalaryButton(title));
     out.Jpeg(name("bonus.jpg"), DrawBonusButton(scale));
 
+    std::vector<QImage> annual(AnnualTileList.Count);
+    annual[AnnualTileRestingLook] = DrawAnnualTile(title, TTileLook::Resting);
+    annual[AnnualTilePressedLook] = DrawAnnualTile(title, TTileLook::Pressed);
+    annual[AnnualTileHoverLook] = DrawAnnualTile(title, TTileLook::Lit);
+    out.Jpeg(name("annual.jpg"), annual[AnnualTileRestingLook]);
+    out.ImageList(AnnualTileList, annual);
+
     // The layout's own pictures of the small buttons are the list's normal looks.
     std::vector<QImage> top(TopButtonList.Count);
     top[CloseNormalLook] = DrawCloseButton(false, scale);
@@ -66,6 +75,13 @@ void WritePanels(TSkinWriter& out, int scale)
 
     // Thin black rules on white are what JPEG blurs first: a finer quantiser keeps them black.
     out.Jpeg(name("taxtable.jpg"), DrawTaxTable(scale), TJpegSettings{98, true});
+    out.Jpeg(name("annualtable.jpg"), DrawAnnualTable(scale), TJpegSettings{98, true});
+
+    std::vector<QImage> fillIn(FillInButtonList.Count);
+    fillIn[FillInRestingLook] = DrawSmallButton(QStringLiteral("填写"), false, scale);
+    fillIn[FillInPressedLook] = DrawSmallButton(QStringLiteral("填写"), true, scale);
+    out.Jpeg(name("fillin.jpg"), fillIn[FillInRestingLook]);
+    out.ImageList(FillInButtonList, fillIn);
 }
 
 void WriteIcons(TSkinWriter& out)

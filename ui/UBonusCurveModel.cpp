@@ -2,7 +2,7 @@
 #include "UBonusCurveModel.h"
 
 #include "UBonusCurve.h"
-#include "UTUtils.h"
+#include "UNumberText.h"
 
 #include <QStringList>
 
@@ -17,7 +17,7 @@ constexpr double LargestBonus = static_cast<double>(MaxBonusCents) / 100;
 
 QString Amount(TCents cents)
 {
-    return QString::fromStdString(TUtils::FormatAmount(FromCents(cents)));
+    return QString::fromStdString(FormatAmount(FromCents(cents)));
 }
 
 double Yuan(TCents cents)

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "UTUtils.h"
+#include "UAmountField.h"
 
 namespace quorvane {
 

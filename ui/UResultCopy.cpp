@@ -6,7 +6,7 @@
 #include "UPictureButton.h"
 #include "UKeyBindings.h"
 #include "UKeyTable.h"
-#include "UTUtils.h"
+#include "UNumberText.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -119,7 +119,7 @@ TEST_P(BonusReverse, ForwardPassGivesBackTheTypedAmount)
     EXPECT_EQ(*text, c.bonusText);
     EXPECT_EQ(Calculate(panel, *text), c.bonusShown);
     EXPECT_EQ(calc.ResultTexts().Tax, c.tax);
-    EXPECT_EQ(calc.ResultTexts().IncomeTaxed, TUtils::FormatAmount(c.afterTax));
+    EXPECT_EQ(calc.ResultTexts().IncomeTaxed, FormatAmount(c.afterTax));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -161,8 +161,8 @@ TEST(BonusReverse, EveryAmountAroundTheBoundsComesBack)
         const auto text = calc.Reverse(amount);
         ASSERT_TRUE(text.has_value()) << amount;
         Calculate(panel, *text);
-        if (calc.ResultTexts().IncomeTaxed != TUtils::FormatAmount(amount) && ++failures < 10)
-            ADD_FAILURE() << "typed " << TUtils::FormatAmount(amount) << ", bonus " << *text << ", after tax "
+        if (calc.ResultTexts().IncomeTaxed != FormatAmount(amount) && ++failures < 10)
+            ADD_FAILURE() << "typed " << FormatAmount(amount) << ", bonus " << *text << ", after tax "
                           << calc.ResultTexts().IncomeTaxed;
     }
     EXPECT_EQ(failures, 0);

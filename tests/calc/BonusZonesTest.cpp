@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -263,11 +264,11 @@ Forward Scan(TCents bonus)
     std::snprintf(typed, sizeof typed, "%lld.%02lld", bonus / 100, bonus % 100);
     FakeField field(typed);
     FakeLabel label;
-    int flag = 0;
     TBonusCalc calc;
-    TUtils::ReadAmount(field, label, flag, calc.FIncome, -1);
+    if (const std::optional<double> bonus = ReadAmount(field, label, TAmountEntry::Required))
+        calc.FIncome = *bonus;
     calc.Calculate();
-    std::string shown = TUtils::FormatAmount(calc.FIncomeTaxed);
+    std::string shown = FormatAmount(calc.FIncomeTaxed);
     shown.erase(std::remove(shown.begin(), shown.end(), '.'), shown.end());
     return {std::stoll(shown), GetTaxRow(IncomeSteps, calc.FAverage)};
 }

@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "UTUtils.h"
+#include "UAmountField.h"
+#include "UNumberText.h"
 
 namespace quorvane {
 namespace {
@@ -65,7 +66,7 @@ TEST(Cents, AmountsShowAndReadBackAsTheirCents)
                          TCents{99999999999999}, MaxAmountCents, -MaxAmountCents, MaxAmountCents - 1}) {
         const double amount = CentsToAmount(cents);
         EXPECT_EQ(ToCents(amount), cents);
-        const std::string shown = TUtils::FormatAmount(amount);
+        const std::string shown = FormatAmount(amount);
         EXPECT_EQ(shown, (cents < 0 ? "-" : "") + std::to_string(std::abs(cents) / 100) + "." +
                              std::to_string(std::abs(cents) % 100 / 10) +
                              std::to_string(std::abs(cents) % 10));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and rendering numbers: the syntax, the digits and how halves round.
-#include "UTUtils.h"
+#include "UNumberText.h"
 
 #include <cmath>
 #include <cstdint>
@@ -126,7 +126,7 @@ class FormatAmountTest : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatAmountTest, RendersTwoDecimals)
 {
-    EXPECT_EQ(TUtils::FormatAmount(static_cast<double>(GetParam().value)), GetParam().text);
+    EXPECT_EQ(FormatAmount(static_cast<double>(GetParam().value)), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,7 +152,7 @@ TEST(FormatRate, ShowsEveryRateOfTheTableWithoutNoise)
         {0.3, "30 %"}, {0.35, "35 %"}, {0.45, "45 %"}, {0, "0 %"},
     };
     for (const auto& [rate, text] : rates)
-        EXPECT_EQ(TUtils::FormatRate(rate), text) << rate;
+        EXPECT_EQ(FormatRate(rate), text) << rate;
 }
 
 // ---- RoundAmount -------------------------------------------------------------
@@ -167,7 +167,7 @@ class RoundAmountTest : public ::testing::TestWithParam<RoundCase> {};
 
 TEST_P(RoundAmountTest, RoundsTheFifteenDigitDecimalHalfAway)
 {
-    EXPECT_EQ(TUtils::RoundAmount(2, GetParam().value), GetParam().rounded);
+    EXPECT_EQ(RoundAmount(2, GetParam().value), GetParam().rounded);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -185,8 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RoundAmount, IsInfiniteWhereFifteenDigitsLeaveTheDoubleRange)
 {
-    EXPECT_TRUE(std::isinf(TUtils::RoundAmount(2, std::numeric_limits<double>::max())));
-    EXPECT_TRUE(std::isfinite(TUtils::RoundAmount(2, 1.7976931348623e308)));
+    EXPECT_TRUE(std::isinf(RoundAmount(2, std::numeric_limits<double>::max())));
+    EXPECT_TRUE(std::isfinite(RoundAmount(2, 1.7976931348623e308)));
 }
 
 // ---- The regional separator ------------------------------------------------
@@ -197,9 +197,9 @@ TEST(DecimalSeparator, CommaIsReadAndWrittenAndFullStopRefused)
     EXPECT_EQ(*ParseNumber("1,5"), 1.5L);
     EXPECT_FALSE(ParseNumber("1.5").has_value());
     EXPECT_EQ(FormatGeneral(1.5), "1,5");
-    EXPECT_EQ(TUtils::FormatAmount(1234.5), "1234,50");
+    EXPECT_EQ(FormatAmount(1234.5), "1234,50");
     EXPECT_EQ(FormatGeneral(0.000015), "1,5E-5");
-    EXPECT_EQ(TUtils::RoundAmount(2, 2.675), 2.68);
+    EXPECT_EQ(RoundAmount(2, 2.675), 2.68);
 }
 
 TEST(DecimalSeparator, MultiByteCharacterWorks)
@@ -208,9 +208,9 @@ TEST(DecimalSeparator, MultiByteCharacterWorks)
     EXPECT_EQ(*ParseNumber("2\xD9\xAB"
                            "5"),
               2.5L);
-    EXPECT_EQ(TUtils::FormatAmount(2.5), "2\xD9\xAB"
-                                         "50");
-    EXPECT_EQ(TUtils::RoundAmount(2, 1.005), 1.01);
+    EXPECT_EQ(FormatAmount(2.5), "2\xD9\xAB"
+                                 "50");
+    EXPECT_EQ(RoundAmount(2, 1.005), 1.01);
 }
 
 }  // namespace

@@ -79,6 +79,54 @@ TEST(SalaryActions, FailedReadingStopsAfterClearingAndMarksTheFirstBadField)
     }
 }
 
+// An action stops at the first field that fails: the field it would read next
+// is neither checked, rewritten nor marked, and its amount in the state stays,
+// whether its text would have been rewritten or refused.
+TEST(SalaryActions, ReadingStopsAtTheFirstFieldThatFails)
+{
+    using test::FakeField;
+    using test::FakeLabel;
+    struct Case {
+        const char* name;
+        bool (TSalaryActions::*action)();
+        const char* firstText;
+        FakeField FakeSalaryPanel::*first;
+        FakeLabel FakeSalaryPanel::*firstMessage;
+        FakeField FakeSalaryPanel::*second;
+        FakeLabel FakeSalaryPanel::*secondMessage;
+        double TSalaryCalc::*secondAmount;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"calculate, empty pre-tax", &TSalaryActions::Calculate, "",
+         &FakeSalaryPanel::income, &FakeSalaryPanel::incomeMessage,
+         &FakeSalaryPanel::safe, &FakeSalaryPanel::safeMessage, &TSalaryCalc::FSafe},
+        {"from a tax, negative insurance", &TSalaryActions::ReverseFromTax, "-1",
+         &FakeSalaryPanel::safe, &FakeSalaryPanel::safeMessage,
+         &FakeSalaryPanel::tax, &FakeSalaryPanel::taxMessage, &TSalaryCalc::FTax},
+        {"from an after-tax salary, bad amount", &TSalaryActions::ReverseFromAfterTax, "x",
+         &FakeSalaryPanel::afterTax, &FakeSalaryPanel::afterTaxMessage,
+         &FakeSalaryPanel::safe, &FakeSalaryPanel::safeMessage, &TSalaryCalc::FSafe},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        for (const char* secondText : {"0007.10", "bad"}) {
+            const std::string name = std::string(c.name) + ", then \"" + secondText + "\"";
+            FakeSalaryPanel panel;
+            panel.*c.first = FakeField(c.firstText);
+            panel.*c.second = FakeField(secondText);
+            panel.calc.*c.secondAmount = 42;
+            EXPECT_FALSE((panel.Actions().*c.action)()) << name;
+            EXPECT_EQ((panel.*c.firstMessage).text, Invalid) << name;
+            EXPECT_EQ((panel.*c.first).calls, (Calls{"select", "focus"})) << name;
+            EXPECT_TRUE((panel.*c.second).calls.empty()) << name;
+            EXPECT_EQ((panel.*c.second).Text(), secondText) << name;
+            EXPECT_EQ((panel.*c.secondMessage).text, "") << name;
+            EXPECT_EQ(panel.calc.*c.secondAmount, 42) << name;
+        }
+    }
+}
+
 TEST(SalaryActions, ResetClearsFieldsThresholdAndResultsAndFocusesThePreTaxField)
 {
     FakeSalaryPanel panel("4800");

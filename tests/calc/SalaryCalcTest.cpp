@@ -170,7 +170,7 @@ TEST(SalaryForward, UntaxedBranchKeepsEarlierResultsInTheState)
     Calculate(panel, "3000", "");
     const TSalaryCalc& calc = panel.calc;
     EXPECT_EQ(calc.FRate, 0.2);
-    EXPECT_EQ(TUtils::FormatAmount(calc.FTax), "545.00");
+    EXPECT_EQ(FormatAmount(calc.FTax), "545.00");
     EXPECT_EQ(calc.FTaxableIncome, -500);
 }
 

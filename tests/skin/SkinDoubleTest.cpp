@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The skin's pictures for dense screens ("@2x"): each is the same drawing as
 // its ordinary picture at exactly twice the pixels, with real detail rather
-// than the ordinary picture's pixels doubled, and the tax table's rules land
+// than the ordinary picture's pixels doubled, and the tax tables' rules land
 // on whole device pixels.
 #include "SkinFiles.h"
 #include "USkinFiles.h"
@@ -112,18 +112,26 @@ TEST_P(SkinDouble, HasDetailOfItsOwnNotDoubledPixels)
     EXPECT_LT(DetailedBlocks(Doubled(Load(file))), detail / 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Skin, SkinDouble,
-                         ::testing::Values(DoubleCase{"TitleBand", "title.jpg", 0.0005},
-                                           DoubleCase{"CloseButton", "close.jpg", 0.02},
-                                           DoubleCase{"SalaryButton", "salary.jpg", 0.02},
-                                           DoubleCase{"BonusButton", "bonus.jpg", 0.02},
-                                           DoubleCase{"TaxTable", "taxtable.jpg", 0.02},
-                                           DoubleCase{"CalculateButton", "calc.jpg", 0.02},
-                                           DoubleCase{"ResetButton", "reset.jpg", 0.02},
-                                           DoubleCase{"ReverseButton", "reverse.jpg", 0.02},
-                                           DoubleCase{"TopButtonList", "imglist_top.png", 0.01},
-                                           DoubleCase{"PanelButtonList", "imglist_btn.png", 0.01}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Skin, SkinDouble,
+    ::testing::Values(DoubleCase{"TitleBand", "title.jpg", 0.0005},
+                      DoubleCase{"CloseButton", "close.jpg", 0.02},
+                      DoubleCase{"SalaryButton", "salary.jpg", 0.02},
+                      DoubleCase{"BonusButton", "bonus.jpg", 0.02},
+                      DoubleCase{"AnnualTile", "annual.jpg", 0.02},
+                      DoubleCase{"TaxTable", "taxtable.jpg", 0.02},
+                      DoubleCase{"AnnualTable", "annualtable.jpg", 0.02},
+                      DoubleCase{"CalculateButton", "calc.jpg", 0.02},
+                      DoubleCase{"ResetButton", "reset.jpg", 0.02},
+                      DoubleCase{"ReverseButton", "reverse.jpg", 0.02},
+                      DoubleCase{"FillInButton", "fillin.jpg", 0.02},
+                      DoubleCase{"TopButtonList", "imglist_top.png", 0.01},
+                      DoubleCase{"PanelButtonList", "imglist_btn.png", 0.01},
+                      DoubleCase{"AnnualTileList", "imglist_annual.png", 0.01},
+                      DoubleCase{"FillInButtonList", "imglist_fillin.png", 0.01}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // Plain pictures whose dense look has no finer detail to show (flat colour,
 // edges on whole pixels), only the size.
@@ -147,14 +155,23 @@ TEST(SkinDoublePlain, TitleIconIsTheLargerImage)
               SkinImage(QStringLiteral("icon_32.png")).convertToFormat(QImage::Format_ARGB32));
 }
 
+struct TableRulesCase {
+    const char* name;
+    const char* file;  // the dense picture
+    int y;             // a row of the layout inside the table, clear of text at the rules
+};
+
+class SkinDoubleTable : public ::testing::TestWithParam<TableRulesCase> {};
+
 // One rule of the layout is two whole dark device pixels at 2x, between white
-// pixels: crisp, neither blurred over three columns nor thinned to grey.
-TEST(SkinDoubleTaxTable, RulesAreWholeDevicePixels)
+// pixels: crisp, neither blurred over three columns nor thinned to grey. Both
+// tables have their vertical rules on the same columns.
+TEST_P(SkinDoubleTable, RulesAreWholeDevicePixels)
 {
     constexpr std::array<int, 5> RuleX{2, 48, 261, 334, 429};
-    const QImage dense = Load(QStringLiteral("taxtable@2x.jpg"));
+    const QImage dense = Load(QString::fromUtf8(GetParam().file));
     ASSERT_FALSE(dense.isNull());
-    const int y = 2 * 20;  // a row inside the body of the table, clear of text at the rules
+    const int y = 2 * GetParam().y;
     for (int x : RuleX) {
         for (int column : {2 * x, 2 * x + 1})
             EXPECT_LT(qGray(dense.pixel(column, y)), 60) << "rule " << x << " column " << column;
@@ -162,6 +179,11 @@ TEST(SkinDoubleTaxTable, RulesAreWholeDevicePixels)
             EXPECT_GT(qGray(dense.pixel(column, y)), 170) << "beside rule " << x << " column " << column;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Skin, SkinDoubleTable,
+                         ::testing::Values(TableRulesCase{"TaxTable", "taxtable@2x.jpg", 20},
+                                           TableRulesCase{"AnnualTable", "annualtable@2x.jpg", 51}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quorvane::skintest

@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "UTUtils.h"
+#include "UAmountField.h"
+#include "UNumberText.h"
 
 namespace quorvane::test {
 

@@ -8,7 +8,7 @@
 #include "RecordingDesktop.h"
 #include "UFrmSalary.h"
 #include "UImage.h"
-#include "UTUtils.h"
+#include "UNumberText.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "UTUtils.h"
+#include "UNumberText.h"
 
 namespace quorvane::test {
 

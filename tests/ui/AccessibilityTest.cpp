@@ -9,7 +9,7 @@
 #include "UAccessibleTexts.h"
 #include "UFrmSalary.h"
 #include "UFrmBonus.h"
-#include "UTUtils.h"
+#include "UNumberText.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

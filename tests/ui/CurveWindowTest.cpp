@@ -8,7 +8,7 @@
 #include "RecordingDesktop.h"
 #include "UFrmMain.h"
 #include "UFrmBonus.h"
-#include "UTUtils.h"
+#include "UNumberText.h"
 
 #include <QAbstractScrollArea>
 #include <QFile>
@@ -222,7 +222,7 @@ void CurveWindowTest::pointerReadsOutBonusAndAfterTax()
     TBonusCalc calc;
     calc.FIncome = match.captured(1).toDouble();
     calc.Calculate();
-    QCOMPARE(match.captured(2), QString::fromStdString(TUtils::FormatAmount(calc.FIncomeTaxed)));
+    QCOMPARE(match.captured(2), QString::fromStdString(FormatAmount(calc.FIncomeTaxed)));
 }
 
 void CurveWindowTest::commaSeparatorInEveryAmount()

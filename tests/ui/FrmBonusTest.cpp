@@ -6,11 +6,12 @@
 #include "OffscreenPlatform.h"
 #include "FakePanels.h"
 #include "PanelDriver.h"
+#include "UAmountField.h"
 #include "UFrmBonus.h"
 #include "UImage.h"
 #include "UPictureButton.h"
 #include "USkin.h"
-#include "UTUtils.h"
+#include "UNumberText.h"
 
 #include <QAccessible>
 #include <QLabel>

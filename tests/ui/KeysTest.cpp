@@ -12,7 +12,7 @@
 #include "UImage.h"
 #include "UKeyTable.h"
 #include "UPictureButton.h"
-#include "UTUtils.h"
+#include "UNumberText.h"
 
 #include <QAccessible>
 #include <QAbstractItemView>

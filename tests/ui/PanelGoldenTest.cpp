@@ -8,7 +8,7 @@
 #include "OffscreenPlatform.h"
 #include "PanelGolden.h"
 
-#include "UTUtils.h"
+#include "UNumberText.h"
 
 #include <QtTest>
 

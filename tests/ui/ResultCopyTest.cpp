@@ -9,7 +9,7 @@
 #include "OffscreenPlatform.h"
 #include "RecordingDesktop.h"
 #include "UFrmMain.h"
-#include "UTUtils.h"
+#include "UNumberText.h"
 
 #include <QAction>
 #include <QClipboard>

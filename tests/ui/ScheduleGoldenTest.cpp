@@ -9,7 +9,7 @@
 #include "Golden.h"
 #include "PanelGolden.h"
 #include "UFrmSchedule.h"
-#include "UTUtils.h"
+#include "UNumberText.h"
 
 #include <QtTest>
 

@@ -9,7 +9,7 @@
 #include "UFrmSchedule.h"
 #include "UPlanCommand.h"
 #include "UScheduleModel.h"
-#include "UTUtils.h"
+#include "UNumberText.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -7,7 +7,7 @@
 // the names a screen reader finds.
 #include "OffscreenPlatform.h"
 #include "USpecialDialog.h"
-#include "UTUtils.h"
+#include "UNumberText.h"
 
 #include <QAccessible>
 #include <QCheckBox>

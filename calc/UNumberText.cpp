@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "UTUtils.h"
+#include "UNumberText.h"
 
 #include <algorithm>
 #include <cassert>
@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "UCents.h"
 #include "UDecimal.h"
 
 namespace quorvane {
@@ -98,25 +97,6 @@ std::string DecimalsPattern(Extended value, int decimals)
     if (decimal.Exponent > 18)
         return FormatGeneral(value);
     return FixedForm(decimal, decimals, false);
-}
-
-std::string TrimControls(const std::string& text)
-{
-    auto isControl = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && isControl(text[begin]))
-        ++begin;
-    while (end > begin && isControl(text[end - 1]))
-        --end;
-    return text.substr(begin, end - begin);
-}
-
-void ShowFailure(TEntryField& field, TMessageLabel& label)
-{
-    label.SetText(InvalidAmountMessage);
-    field.SelectAll();
-    field.SetFocus();
 }
 
 }  // namespace
@@ -228,56 +208,12 @@ std::string FormatGeneral(Extended value)
     return text;
 }
 
-std::optional<double> ParseAmount(std::string_view text)
-{
-    const std::optional<Extended> parsed = ParseNumber(text);
-    if (!parsed)
-        return std::nullopt;
-    const double value = static_cast<double>(*parsed);
-    if (!std::isfinite(value) || value < 0)
-        return std::nullopt;
-    const double rounded = TUtils::RoundAmount(2, value);
-    // Above this the calculations could no longer hold every cent.
-    if (!(rounded <= MaxAmount))
-        return std::nullopt;
-    return rounded;
-}
-
-void TUtils::ReadAmount(TEntryField& field, TMessageLabel& label, int& errorFlag, double& value,
-                        double defaultValue)
-{
-    if (errorFlag > 0)
-        return;
-    errorFlag = 1;
-
-    const std::string text = TrimControls(field.Text());
-    if (text.empty()) {
-        if (defaultValue < 0) {
-            ShowFailure(field, label);
-            return;
-        }
-        value = defaultValue;
-        field.SetText(FormatGeneral(defaultValue));
-        errorFlag = 0;
-        return;
-    }
-
-    const std::optional<double> amount = ParseAmount(text);
-    if (!amount) {
-        ShowFailure(field, label);
-        return;
-    }
-    value = *amount;
-    field.SetText(FormatGeneral(*amount));
-    errorFlag = 0;
-}
-
 // Step by step as rounding is defined: FormatGeneral, ParseNumber, the "#.00"
 // picture (N zeros), ParseNumber. A shorter way through whole digits gives the
 // same values about three times faster (some 110 ns against 360 ns a call on
 // core_benchmark), but a Calculate takes a few microseconds either way, far
 // below anything a person notices, so only this defining way is kept.
-double TUtils::RoundAmount(int decimals, double value)
+double RoundAmount(int decimals, double value)
 {
     assert(decimals >= 1);
     if (!std::isfinite(value))
@@ -288,7 +224,7 @@ double TUtils::RoundAmount(int decimals, double value)
     return static_cast<double>(ParseNumber(pattern).value_or(fifteenDigits));
 }
 
-std::string TUtils::FormatAmount(double value)
+std::string FormatAmount(double value)
 {
     if (auto special = NonFiniteText(value))
         return *special;
@@ -304,7 +240,7 @@ std::string TUtils::FormatAmount(double value)
 
 std::string ZeroAmountText()
 {
-    return TUtils::FormatAmount(0);
+    return FormatAmount(0);
 }
 
 std::string ZeroRateText()
@@ -312,7 +248,7 @@ std::string ZeroRateText()
     return ZeroAmountText() + "%";
 }
 
-std::string TUtils::FormatRate(double rate)
+std::string FormatRate(double rate)
 {
     return FormatGeneral(static_cast<Extended>(rate) * 100) + " %";
 }
