@@ -47,12 +47,14 @@ private slots:
     void everyControlHasARowAndEveryRowAControl();
 };
 
+// clang-format off
 void PanelTablesTest::everyControlHasARowAndEveryRowAControl_data()
 {
     QTest::addColumn<QString>("panel");
     QTest::newRow("salary") << "salary";
     QTest::newRow("bonus") << "bonus";
 }
+// clang-format on
 
 void PanelTablesTest::everyControlHasARowAndEveryRowAControl()
 {
