@@ -27,16 +27,6 @@ std::string BonusText(double afterTax, TTaxStep step)
 
 }  // namespace
 
-TTaxStep TBonusCalc::GetTaxRate(double average) const
-{
-    return GetTaxStep(IncomeSteps, average);
-}
-
-TTaxStep TBonusCalc::GetAfterTaxRate(double average) const
-{
-    return GetTaxStep(AfterTaxSteps, average);
-}
-
 int BonusRow(TCents bonus)
 {
     const int last = static_cast<int>(IncomeSteps.size()) - 1;

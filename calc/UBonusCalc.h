@@ -28,9 +28,6 @@ class TBonusCalc {
 public:
     double FIncome = 0, FAverage = 0, FRate = 0, FDeduct = 0, FTax = 0, FIncomeTaxed = 0;
 
-    TTaxStep GetTaxRate(double average) const;       // IncomeSteps
-    TTaxStep GetAfterTaxRate(double average) const;  // AfterTaxSteps
-
     // From FIncome: bonus 24000 -> average 2000, 10 % less 105, tax 2295, after tax 21705;
     // bonus 114599.98 -> 25 % less 1005, 27644.995, tax 27645.00, after tax 86954.98.
     void Calculate();

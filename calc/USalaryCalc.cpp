@@ -107,7 +107,6 @@ std::optional<std::string> TSalaryCalc::ReverseFromTax()
 {
     const TTaxStep step = GetTaxStep(TaxSteps, FTax);
     const double taxableIncome = static_cast<double>((static_cast<Extended>(FTax) + step.Deduct) / step.Rate);
-    // The threshold is added before the insurance here, unlike the after-tax reverse.
     const double income = static_cast<double>(static_cast<Extended>(taxableIncome) + FPoint + FSafe);
     return TakeReverse(step, taxableIncome, income);
 }

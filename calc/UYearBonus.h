@@ -2,7 +2,8 @@
 // The year-end bonus taxed on its own (财税〔2018〕164号, in force to 2027-12-31
 // by 财政部 税务总局公告2023年第30号): the bonus ÷ 12 picks the bracket of the
 // monthly-converted table and the whole bonus is taxed at that rate less the
-// monthly quick deduction, once. No low-salary adjustment any more.
+// monthly quick deduction, once. The month's salary plays no part: one below
+// the threshold does not lower the bonus taxed.
 #pragma once
 
 #include <array>

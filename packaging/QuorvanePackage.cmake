@@ -43,12 +43,14 @@ with lines of plain arithmetic. Its user interface is Simplified Chinese.")
 
 if(UNIX AND NOT APPLE)
   # Where Debian looks for the licence and the history of a package; the
-  # changelog is gzipped without name or time, as the manual page is.
+  # changelog is gzipped without name or time, as the manual page is. Its
+  # newest entry takes the version and date of this build (changelog.in); an
+  # entry for a new version goes on top, the older ones stay as written.
   set(QUORVANE_PACKAGE_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
   set(QUORVANE_CHANGELOG ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
   add_custom_command(OUTPUT ${QUORVANE_CHANGELOG}
-                     COMMAND ${QUORVANE_GZIP} -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/changelog > ${QUORVANE_CHANGELOG}
-                     DEPENDS changelog
+                     COMMAND ${QUORVANE_GZIP} -9 -n -c ${CMAKE_CURRENT_BINARY_DIR}/changelog > ${QUORVANE_CHANGELOG}
+                     DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog
                      VERBATIM)
   add_custom_target(quorvane_changelog ALL DEPENDS ${QUORVANE_CHANGELOG})
   install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/copyright ${QUORVANE_CHANGELOG} DESTINATION ${QUORVANE_PACKAGE_DOCDIR})

@@ -13,10 +13,11 @@ root="$(pwd)"
 seconds="${1:-15}"
 build="$(realpath -m "${2:-build-fuzz}")"
 targets=(parse_number read_amount salary bonus pay_csv)
+fuzz_targets=("${targets[@]/#/fuzz_}")
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUORVANE_FUZZ=ON -DQUORVANE_GUI=OFF -DBUILD_TESTING=OFF -DQUORVANE_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" -j2 --target $(printf 'fuzz_%s ' "${targets[@]}")
+cmake --build "$build" -j2 --target "${fuzz_targets[@]}"
 
 for name in "${targets[@]}"; do
   corpus="$build/fuzz-corpus/$name"

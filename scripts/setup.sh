@@ -41,8 +41,8 @@ test_packages=(
   x11-utils libxcb1-dev libxcb-damage0-dev time
   # fuzzing
   clang libclang-rt-dev
-  # the style check of the sources
-  clang-format
+  # the style check of the sources, the shell scripts and the Python test
+  clang-format shellcheck pyflakes3
   # the Debian package (dpkg-shlibdeps, file), its check with lintian, and
   # the validators of the menu entry and the AppStream metainfo
   dpkg-dev file lintian appstream desktop-file-utils

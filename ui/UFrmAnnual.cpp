@@ -106,7 +106,7 @@ private:
 TFrmAnnual::TFrmAnnual(QWidget* owner, TDesktop& desktop, TScheduleServices services)
     : QWidget(owner), FDesktop(desktop), FServices(std::move(services))
 {
-    const TBuiltControls built = BuildControls<TAnnualControls>(*this, this, AnnualTable());
+    const TBuiltControls built = BuildControls<TAnnualControls>(*this, this, AnnualPanelTable());
     resize(913, 425);  // the host area resizes it in use
     PaintPanelWhite(this);
     FillLists();
@@ -116,7 +116,7 @@ TFrmAnnual::TFrmAnnual(QWidget* owner, TDesktop& desktop, TScheduleServices serv
     FActions->ClearResults();
     ConnectHandlers();
     // Results can be selected, and copied whole with "复制结果".
-    FResultCopy = InstallResultCopy(this, built.Copy, AnnualTable().CopyKey,
+    FResultCopy = InstallResultCopy(this, built.Copy, AnnualPanelTable().CopyKey,
                                     [this] { return FActions->HasResult(); });
     // Qt's menu of each field, in the skin's colours.
     SkinFieldMenus(this);

@@ -28,7 +28,7 @@ class TDesktop;
 class TResultCopy;
 class TSpecialDialog;
 
-// The controls are the panel's own members, made from AnnualTable().
+// The controls are the panel's own members, made from AnnualPanelTable().
 class TFrmAnnual : public QWidget, private TAnnualControls {
     Q_OBJECT
 public:

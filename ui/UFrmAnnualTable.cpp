@@ -103,7 +103,7 @@ const std::vector<const char*> RuleItems = {"标准（每月5000元）", "年内
 
 }  // namespace
 
-const TTable<TAnnualControls>& AnnualTable()
+const TTable<TAnnualControls>& AnnualPanelTable()
 {
     static const TTable<TAnnualControls> table =
         MakeTable("FrmAnnual", Rows, {"Ctrl+Shift+C", "复制结果", "year: copy the whole result as text"});

@@ -70,7 +70,7 @@ struct TAnnualControls {
     QLabel* lblCalc4 = nullptr;
 };
 
-const TTable<TAnnualControls>& AnnualTable();
+const TTable<TAnnualControls>& AnnualPanelTable();
 
 // How many explanations the panel has room for, each a caption and its line.
 inline constexpr int AnnualExplanations = 4;

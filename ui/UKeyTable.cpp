@@ -37,7 +37,7 @@ std::vector<TKeyAction> CollectKeys()
                      [](const TKeyAction& a, const TKeyAction& b) { return std::strcmp(a.Key, b.Key) < 0; });
     AddKeys(SalaryTable(), keys);
     AddKeys(BonusTable(), keys);
-    AddKeys(AnnualTable(), keys);
+    AddKeys(AnnualPanelTable(), keys);
     AddKeys(ScheduleTable(), keys);
     return keys;
 }

@@ -31,8 +31,7 @@ public:
     //   SetLooks(ImgListBtn, 0, 1)     -> BtnCalc: image 1 while held, image 0 after
     void SetLooks(const TImageList& list, int resting, int pressed, int hover = -1);
 
-    // The picture shown now, and its look at the layout's pixels.
-    TPicture& Looks() { return Shown(); }
+    // The look of the picture shown now at the layout's pixels.
     const QImage& Picture();
 
     // What a key does: Qt's click, with the pressed look shown at once, while
@@ -50,6 +49,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    friend class test::TStartupProbe;
+
     TPicture& Shown();
     TPicture& ListLook(int index);
 

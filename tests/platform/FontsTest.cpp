@@ -20,6 +20,7 @@ private slots:
     void drawsEveryCharacterFromTheFace();
 };
 
+// clang-format off
 void FontsTest::resolvesToAnInstalledFace_data()
 {
     QTest::addColumn<QString>("face");
@@ -27,17 +28,13 @@ void FontsTest::resolvesToAnInstalledFace_data()
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QStringList>("families");  // the Windows face or its stand-in
 
-    QTest::newRow("window font A: MS Sans Serif 11 px")
-        << "MS Sans Serif" << 11 << false << QStringList{"MS Sans Serif", "Liberation Sans"};
-    QTest::newRow("title font B: MS Sans Serif 11 px bold")
-        << "MS Sans Serif" << 11 << true << QStringList{"MS Sans Serif", "Liberation Sans"};
-    QTest::newRow("copyright font C: MS Sans Serif 13 px")
-        << "MS Sans Serif" << 13 << false << QStringList{"MS Sans Serif", "Liberation Sans"};
-    QTest::newRow("link font D: Song 16 px")
-        << "宋体" << 16 << false << QStringList{"宋体", "SimSun", "AR PL SungtiL GB"};
-    QTest::newRow("panel entry font: FangSong 16 px, Kai standing in")
-        << "仿宋" << 16 << false << QStringList{"仿宋", "FangSong", "AR PL KaitiM GB"};
+    QTest::newRow("window font A: MS Sans Serif 11 px") << "MS Sans Serif" << 11 << false << QStringList{"MS Sans Serif", "Liberation Sans"};
+    QTest::newRow("title font B: MS Sans Serif 11 px bold") << "MS Sans Serif" << 11 << true << QStringList{"MS Sans Serif", "Liberation Sans"};
+    QTest::newRow("copyright font C: MS Sans Serif 13 px") << "MS Sans Serif" << 13 << false << QStringList{"MS Sans Serif", "Liberation Sans"};
+    QTest::newRow("link font D: Song 16 px") << "宋体" << 16 << false << QStringList{"宋体", "SimSun", "AR PL SungtiL GB"};
+    QTest::newRow("panel entry font: FangSong 16 px, Kai standing in") << "仿宋" << 16 << false << QStringList{"仿宋", "FangSong", "AR PL KaitiM GB"};
 }
+// clang-format on
 
 void FontsTest::resolvesToAnInstalledFace()
 {
@@ -52,6 +49,7 @@ void FontsTest::resolvesToAnInstalledFace()
     QCOMPARE(info.bold(), bold);
 }
 
+// clang-format off
 void FontsTest::drawsEveryCharacterFromTheFace_data()
 {
     QTest::addColumn<QString>("face");
@@ -62,16 +60,13 @@ void FontsTest::drawsEveryCharacterFromTheFace_data()
     const QStringList sans{"MS Sans Serif", "Liberation Sans", "宋体", "SimSun", "AR PL SungtiL GB"};
     const QStringList song{"宋体", "SimSun", "AR PL SungtiL GB"};
     const QStringList kai{"仿宋", "FangSong", "AR PL KaitiM GB"};
-    QTest::newRow("copyright line mixes Latin and Chinese in MS Sans Serif 13 px")
-        << "MS Sans Serif" << 13 << "Quorvane v2.0  联系: quorvane.example" << sans;
-    QTest::newRow("error message in MS Sans Serif 11 px")
-        << "MS Sans Serif" << 11 << "请重新输入正确的金额!" << sans;
-    QTest::newRow("web link in Song 16 px")
-        << "宋体" << 16 << "Quorvane  www.quorvane.example  官方网站" << song;
-    QTest::newRow("formula caption with full-width minus in Song 15 px")
-        << "宋体" << 15 << "应纳税所得额 = 税前工资 － 五险一金 － 起征点" << song;
+    QTest::newRow("copyright line mixes Latin and Chinese in MS Sans Serif 13 px") << "MS Sans Serif" << 13 << "Quorvane v2.0  联系: quorvane.example" << sans;
+    QTest::newRow("error message in MS Sans Serif 11 px") << "MS Sans Serif" << 11 << "请重新输入正确的金额!" << sans;
+    QTest::newRow("web link in Song 16 px") << "宋体" << 16 << "Quorvane  www.quorvane.example  官方网站" << song;
+    QTest::newRow("formula caption with full-width minus in Song 15 px") << "宋体" << 15 << "应纳税所得额 = 税前工资 － 五险一金 － 起征点" << song;
     QTest::newRow("amount in an entry field in FangSong 16 px") << "仿宋" << 16 << "8455.00" << kai;
 }
+// clang-format on
 
 void FontsTest::drawsEveryCharacterFromTheFace()
 {

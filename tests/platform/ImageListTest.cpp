@@ -3,7 +3,6 @@
 // alpha; ShowListImage swaps a control's picture for one of them.
 #include "UImageList.h"
 #include "UImage.h"
-#include "UImageList.h"
 
 #include <QtTest>
 
@@ -89,6 +88,7 @@ void ImageListTest::drawsImageThroughItsAlpha()
     }
 }
 
+// clang-format off
 void ImageListTest::refusesIndexOutsideList_data()
 {
     QTest::addColumn<int>("index");
@@ -96,6 +96,7 @@ void ImageListTest::refusesIndexOutsideList_data()
     QTest::newRow("the count") << ImageCount;
     QTest::newRow("a cell past the images") << 7;
 }
+// clang-format on
 
 void ImageListTest::refusesIndexOutsideList()
 {
@@ -105,6 +106,7 @@ void ImageListTest::refusesIndexOutsideList()
     QCOMPARE(bitmap, UntouchedBitmap(CellWidth, CellHeight));
 }
 
+// clang-format off
 void ImageListTest::showListImageSwapsPicture_data()
 {
     QTest::addColumn<bool>("withList");
@@ -114,14 +116,13 @@ void ImageListTest::showListImageSwapsPicture_data()
     QTest::addColumn<QColor>("topLeft");
 
     const QSize layout(50, 40);  // the control's layout picture and size before the swap
-    QTest::newRow("image 1: bitmap of the list's image size")
-        << true << 1 << QSize(3, 2) << QSize(3, 2) << CellColour(1);
+    QTest::newRow("image 1: bitmap of the list's image size") << true << 1 << QSize(3, 2) << QSize(3, 2) << CellColour(1);
     QTest::newRow("last image") << true << 5 << QSize(3, 2) << QSize(3, 2) << CellColour(5);
     QTest::newRow("index -1: empty picture, size kept") << true << -1 << QSize() << layout << QColor();
-    QTest::newRow("index equal to the count: empty picture")
-        << true << ImageCount << QSize() << layout << QColor();
+    QTest::newRow("index equal to the count: empty picture") << true << ImageCount << QSize() << layout << QColor();
     QTest::newRow("no list: empty picture") << false << 0 << QSize() << layout << QColor();
 }
+// clang-format on
 
 void ImageListTest::showListImageSwapsPicture()
 {

@@ -93,6 +93,7 @@ private slots:
     void movesReportedWithoutButton();
 };
 
+// clang-format off
 void ImageTest::paintsPicture_data()
 {
     QTest::addColumn<bool>("stretch");
@@ -101,13 +102,11 @@ void ImageTest::paintsPicture_data()
     QTest::addColumn<QList<QPoint>>("other");  // pixels showing no picture
 
     // A 4 x 4 red picture in a 10 x 10 control.
-    QTest::newRow("plain: top-left, unscaled")
-        << false << false << QList<QPoint>{{0, 0}, {3, 3}} << QList<QPoint>{{4, 4}, {9, 0}, {0, 9}};
-    QTest::newRow("stretched: fills the control")
-        << true << false << QList<QPoint>{{0, 0}, {9, 9}, {5, 5}} << QList<QPoint>{};
-    QTest::newRow("centred: at (10 - 4) / 2 = 3")
-        << false << true << QList<QPoint>{{3, 3}, {6, 6}} << QList<QPoint>{{2, 2}, {7, 7}, {0, 0}};
+    QTest::newRow("plain: top-left, unscaled") << false << false << QList<QPoint>{{0, 0}, {3, 3}} << QList<QPoint>{{4, 4}, {9, 0}, {0, 9}};
+    QTest::newRow("stretched: fills the control") << true << false << QList<QPoint>{{0, 0}, {9, 9}, {5, 5}} << QList<QPoint>{};
+    QTest::newRow("centred: at (10 - 4) / 2 = 3") << false << true << QList<QPoint>{{3, 3}, {6, 6}} << QList<QPoint>{{2, 2}, {7, 7}, {0, 0}};
 }
+// clang-format on
 
 void ImageTest::paintsPicture()
 {
@@ -131,6 +130,7 @@ void ImageTest::paintsPicture()
                  qPrintable(QString("pixel %1,%2").arg(p.x()).arg(p.y())));
 }
 
+// clang-format off
 void ImageTest::autoSizeTakesPictureSize_data()
 {
     QTest::addColumn<bool>("autoSizeFirst");  // AutoSize switched on before the picture is set
@@ -144,6 +144,7 @@ void ImageTest::autoSizeTakesPictureSize_data()
     QTest::newRow("empty picture keeps the size") << true << true << QImage() << QSize(50, 40);
     QTest::newRow("without AutoSize the size stays") << true << false << button << QSize(50, 40);
 }
+// clang-format on
 
 void ImageTest::autoSizeTakesPictureSize()
 {
@@ -162,6 +163,7 @@ void ImageTest::autoSizeTakesPictureSize()
     QCOMPARE(image.size(), size);
 }
 
+// clang-format off
 void ImageTest::mouseEvents_data()
 {
     QTest::addColumn<Qt::MouseButton>("button");
@@ -170,31 +172,16 @@ void ImageTest::mouseEvents_data()
     QTest::addColumn<QStringList>("events");
 
     // Every press is at window (15, 12), which is (5, 2) in A.
-    QTest::newRow("left press and release on A: click before up")
-        << Qt::LeftButton << Qt::KeyboardModifiers() << QPoint(30, 20)
-        << QStringList{"down A left 5,2", "click A", "up A left 20,10"};
-    QTest::newRow("shift passed on with the buttons")
-        << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << QPoint(15, 12)
-        << QStringList{"down A left 5,2 shift", "click A", "up A left 5,2 shift"};
-    QTest::newRow("right press: down and up, no click")
-        << Qt::RightButton << Qt::KeyboardModifiers() << QPoint(15, 12)
-        << QStringList{"down A right 5,2", "up A right 5,2"};
-    QTest::newRow("middle press: down and up, no click")
-        << Qt::MiddleButton << Qt::KeyboardModifiers() << QPoint(15, 12)
-        << QStringList{"down A middle 5,2", "up A middle 5,2"};
-    QTest::newRow("left released over B: up reaches A, no click")
-        << Qt::LeftButton << Qt::KeyboardModifiers() << QPoint(70, 20)
-        << QStringList{"down A left 5,2", "up A left 60,10"};
-    QTest::newRow("right released over B: up reaches A")
-        << Qt::RightButton << Qt::KeyboardModifiers() << QPoint(70, 20)
-        << QStringList{"down A right 5,2", "up A right 60,10"};
-    QTest::newRow("left released on the window's background: no click")
-        << Qt::LeftButton << Qt::KeyboardModifiers() << QPoint(5, 50)
-        << QStringList{"down A left 5,2", "up A left -5,40"};
-    QTest::newRow("left released outside the window: no click")
-        << Qt::LeftButton << Qt::KeyboardModifiers() << QPoint(-20, -30)
-        << QStringList{"down A left 5,2", "up A left -30,-40"};
+    QTest::newRow("left press and release on A: click before up") << Qt::LeftButton << Qt::KeyboardModifiers() << QPoint(30, 20) << QStringList{"down A left 5,2", "click A", "up A left 20,10"};
+    QTest::newRow("shift passed on with the buttons") << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << QPoint(15, 12) << QStringList{"down A left 5,2 shift", "click A", "up A left 5,2 shift"};
+    QTest::newRow("right press: down and up, no click") << Qt::RightButton << Qt::KeyboardModifiers() << QPoint(15, 12) << QStringList{"down A right 5,2", "up A right 5,2"};
+    QTest::newRow("middle press: down and up, no click") << Qt::MiddleButton << Qt::KeyboardModifiers() << QPoint(15, 12) << QStringList{"down A middle 5,2", "up A middle 5,2"};
+    QTest::newRow("left released over B: up reaches A, no click") << Qt::LeftButton << Qt::KeyboardModifiers() << QPoint(70, 20) << QStringList{"down A left 5,2", "up A left 60,10"};
+    QTest::newRow("right released over B: up reaches A") << Qt::RightButton << Qt::KeyboardModifiers() << QPoint(70, 20) << QStringList{"down A right 5,2", "up A right 60,10"};
+    QTest::newRow("left released on the window's background: no click") << Qt::LeftButton << Qt::KeyboardModifiers() << QPoint(5, 50) << QStringList{"down A left 5,2", "up A left -5,40"};
+    QTest::newRow("left released outside the window: no click") << Qt::LeftButton << Qt::KeyboardModifiers() << QPoint(-20, -30) << QStringList{"down A left 5,2", "up A left -30,-40"};
 }
+// clang-format on
 
 void ImageTest::mouseEvents()
 {

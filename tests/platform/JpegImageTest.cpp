@@ -74,6 +74,7 @@ private slots:
     void refusesRegionsOutsideThePicture();
 };
 
+// clang-format off
 void JpegImageTest::decodesGoodFiles_data()
 {
     QTest::addColumn<QByteArray>("jpeg");
@@ -82,14 +83,11 @@ void JpegImageTest::decodesGoodFiles_data()
     QTest::addColumn<QColor>("right");  // expected near (width - 3, middle row)
 
     const QColor sky(0x4B, 0xC6, 0xFF), red(0xD5, 0x3F, 0x27), white(Qt::white), navy(0x14, 0x33, 0x6C);
-    QTest::newRow("button size, sky blue and red halves")
-        << test::EncodeJpeg(TwoHalves(30, 30, sky, red), 100) << QSize(30, 30) << sky << red;
-    QTest::newRow("sizes that are no multiple of the 8-pixel block")
-        << test::EncodeJpeg(TwoHalves(75, 29, white, navy), 100) << QSize(75, 29) << white << navy;
-    QTest::newRow("grey file comes out grey in colour format")
-        << test::EncodeJpeg(TwoHalves(16, 16, QColor(40, 40, 40), QColor(200, 200, 200)), 100, true)
-        << QSize(16, 16) << QColor(40, 40, 40) << QColor(200, 200, 200);
+    QTest::newRow("button size, sky blue and red halves") << test::EncodeJpeg(TwoHalves(30, 30, sky, red), 100) << QSize(30, 30) << sky << red;
+    QTest::newRow("sizes that are no multiple of the 8-pixel block") << test::EncodeJpeg(TwoHalves(75, 29, white, navy), 100) << QSize(75, 29) << white << navy;
+    QTest::newRow("grey file comes out grey in colour format") << test::EncodeJpeg(TwoHalves(16, 16, QColor(40, 40, 40), QColor(200, 200, 200)), 100, true) << QSize(16, 16) << QColor(40, 40, 40) << QColor(200, 200, 200);
 }
+// clang-format on
 
 void JpegImageTest::decodesGoodFiles()
 {
@@ -108,6 +106,7 @@ void JpegImageTest::decodesGoodFiles()
     QVERIFY2(Near(image->pixel(size.width() - 3, y), right, tolerance), "right half");
 }
 
+// clang-format off
 void JpegImageTest::refusesDamagedFiles_data()
 {
     QTest::addColumn<QByteArray>("jpeg");
@@ -120,6 +119,7 @@ void JpegImageTest::refusesDamagedFiles_data()
     QTest::newRow("cut in the middle of the scan") << good.left(good.size() / 2);
     QTest::newRow("cut before the last two bytes") << good.left(good.size() - 2);
 }
+// clang-format on
 
 void JpegImageTest::refusesDamagedFiles()
 {
@@ -127,6 +127,7 @@ void JpegImageTest::refusesDamagedFiles()
     QVERIFY(!DecodeJpeg(jpeg).has_value());
 }
 
+// clang-format off
 void JpegImageTest::decodesOnlyTheRegion_data()
 {
     QTest::addColumn<QByteArray>("jpeg");
@@ -144,15 +145,14 @@ void JpegImageTest::decodesOnlyTheRegion_data()
         QTest::addRow("%s, frame around a cover, bottom rows left out", name) << jpeg << frame;
         QTest::addRow("%s, whole picture", name) << jpeg << QRegion(0, 0, 233, 117);
         QTest::addRow("%s, one pixel in the middle", name) << jpeg << QRegion(117, 58, 1, 1);
-        QTest::addRow("%s, last row and last column", name)
-            << jpeg << (QRegion(0, 116, 233, 1) + QRegion(232, 0, 1, 117));
+        QTest::addRow("%s, last row and last column", name) << jpeg << (QRegion(0, 116, 233, 1) + QRegion(232, 0, 1, 117));
         QTest::addRow("%s, bands not on block edges", name) << jpeg << scattered;
-        QTest::addRow("%s, two rectangles in one band of columns", name)
-            << jpeg << (QRegion(13, 2, 40, 5) + QRegion(13, 70, 40, 30));
+        QTest::addRow("%s, two rectangles in one band of columns", name) << jpeg << (QRegion(13, 2, 40, 5) + QRegion(13, 70, 40, 30));
     }
     QTest::newRow("grey picture, right strip") << grey << QRegion(70, 0, 5, 29);
     QTest::newRow("empty region") << full << QRegion();
 }
+// clang-format on
 
 void JpegImageTest::decodesOnlyTheRegion()
 {

@@ -2,18 +2,20 @@
 // The Qt desktop's window services on a window system that offers no move of
 // its own (offscreen): the window follows the pointer until the button is
 // released, and a minimise waits for the event loop. Its information box
-// tells OK from Esc and the close button, and a held key never answers it;
-// the box is driven from a timer and closed by force if a step fails, so no
-// test waits on it.
+// tells OK from Esc and the close button, a held key never answers it, and it
+// belongs to the window of the control that asks for it; the box is driven
+// from a timer and closed by force if a step fails, so no test waits on it.
 #include "UQtDesktop.h"
 
 #include <QCursor>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <QtTest>
 
 #include <functional>
@@ -48,6 +50,7 @@ private slots:
     void minimiseWaitsForTheEventLoop();
     void informationBoxTellsHowItWasClosed_data();
     void informationBoxTellsHowItWasClosed();
+    void informationBoxBelongsToTheOwnersWindow();
 };
 
 void QtDesktopTest::windowFollowsThePointerUntilRelease()
@@ -86,23 +89,18 @@ void QtDesktopTest::minimiseWaitsForTheEventLoop()
     QVERIFY(window.isMinimized());
 }
 
+// clang-format off
 void QtDesktopTest::informationBoxTellsHowItWasClosed_data()
 {
     QTest::addColumn<TAnswer>("answer");
     QTest::addColumn<bool>("ok");
-    QTest::newRow("OK clicked") << TAnswer([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); })
-                                << true;
-    QTest::newRow("Enter") << TAnswer([](QMessageBox* box) {
-        PressKey(box->button(QMessageBox::Ok), Qt::Key_Return, false);
-    }) << true;
-    QTest::newRow("Space") << TAnswer([](QMessageBox* box) {
-        PressKey(box->button(QMessageBox::Ok), Qt::Key_Space, false);
-    }) << true;
-    QTest::newRow("Esc") << TAnswer([](QMessageBox* box) {
-        PressKey(box->button(QMessageBox::Ok), Qt::Key_Escape, false);
-    }) << false;
+    QTest::newRow("OK clicked") << TAnswer([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); }) << true;
+    QTest::newRow("Enter") << TAnswer([](QMessageBox* box) { PressKey(box->button(QMessageBox::Ok), Qt::Key_Return, false); }) << true;
+    QTest::newRow("Space") << TAnswer([](QMessageBox* box) { PressKey(box->button(QMessageBox::Ok), Qt::Key_Space, false); }) << true;
+    QTest::newRow("Esc") << TAnswer([](QMessageBox* box) { PressKey(box->button(QMessageBox::Ok), Qt::Key_Escape, false); }) << false;
     QTest::newRow("close button") << TAnswer([](QMessageBox* box) { box->close(); }) << false;
 }
+// clang-format on
 
 // Before each answer the keys that opened a box (Enter, Ctrl+Enter) and Esc
 // are held: their repeats must leave the box up.
@@ -145,6 +143,51 @@ void QtDesktopTest::informationBoxTellsHowItWasClosed()
     const bool seenOk = desktop.ShowInformationOk(&window, QStringLiteral("text"), QStringLiteral("caption"));
     QCOMPARE(seen, QStringList({"up after the repeats", "closed"}));
     QCOMPARE(seenOk, ok);
+}
+
+// Asked by a control deep inside a window, as the salary panel asks: the box
+// is owned by that window and stays above it, and keeps the skin's colours
+// under a dark desktop palette.
+void QtDesktopTest::informationBoxBelongsToTheOwnersWindow()
+{
+    const QPalette before = QApplication::palette();
+    QPalette dark(QColor(0xFF, 0xFF, 0xFF), QColor(0x42, 0x42, 0x45));
+    QApplication::setPalette(dark);
+    QWidget window;
+    auto* panel = new QWidget(&window);
+    auto* field = new QLineEdit(panel);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TQtDesktop desktop;
+    QString seen;
+    QTimer::singleShot(0, &window, [&] {
+        // Looked for among all windows, so that a box owned by another is found and closed.
+        QMessageBox* box = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            box = box != nullptr ? box : qobject_cast<QMessageBox*>(top);
+        if (box == nullptr)
+            box = window.findChild<QMessageBox*>();
+        if (box == nullptr) {
+            seen = QStringLiteral("no box");
+            return;
+        }
+        QStringList facts;
+        facts << (box->parentWidget() == &window ? "owned" : "not owned")
+              << (box->windowHandle()->transientParent() == window.windowHandle() ? "transient"
+                                                                                  : "not transient")
+              << box->windowTitle() << box->text()
+              << (box->icon() == QMessageBox::Information ? "information" : "other icon")
+              << QString::number(box->buttons().size())
+              << (box->standardButton(box->buttons().value(0)) == QMessageBox::Ok ? "OK" : "other button")
+              << box->palette().color(QPalette::WindowText).name();
+        seen = facts.join(QLatin1Char('|'));
+        box->button(QMessageBox::Ok)->click();
+    });
+    desktop.ShowInformation(field, QStringLiteral("发现新版本，功能更强大，敬请更新！"),
+                            QStringLiteral("提示"));
+    QApplication::setPalette(before);
+    QCOMPARE(seen, QStringLiteral(
+                       "owned|transient|提示|发现新版本，功能更强大，敬请更新！|information|1|OK|#000000"));
 }
 
 QTEST_MAIN(QtDesktopTest)

@@ -18,12 +18,12 @@ private slots:
     void keepsOnePixelToAPixel();
 };
 
+// clang-format off
 void ScreenFitTest::scalesDownOnlyAsFarAsNeeded_data()
 {
     QTest::addColumn<QSize>("window");
     QTest::addColumn<QRect>("available");
     QTest::addColumn<double>("scale");
-    // clang-format off
     QTest::newRow("fits") << QSize(933, 583) << QRect(0, 0, 1280, 1024) << 1.0;
     QTest::newRow("fits exactly") << QSize(933, 583) << QRect(10, 20, 933, 583) << 1.0;
     // Shares to a thousandth, downwards: rounding to whole pixels must not
@@ -33,8 +33,8 @@ void ScreenFitTest::scalesDownOnlyAsFarAsNeeded_data()
     QTest::newRow("both, the smaller share") << QSize(933, 583) << QRect(0, 0, 900, 450) << 0.771;
     QTest::newRow("far too small: the smallest scale") << QSize(933, 583) << QRect(0, 0, 640, 400) << 0.75;
     QTest::newRow("no area known") << QSize(933, 583) << QRect() << 1.0;
-    // clang-format on
 }
+// clang-format on
 
 void ScreenFitTest::scalesDownOnlyAsFarAsNeeded()
 {

@@ -47,6 +47,7 @@ private slots:
     void listImageLooksLikeInitialPicture();
 };
 
+// clang-format off
 void SkinTest::pictureDecodesAtItsSize_data()
 {
     QTest::addColumn<QString>("name");
@@ -64,6 +65,7 @@ void SkinTest::pictureDecodesAtItsSize_data()
     for (const auto& [name, size] : pictures)
         QTest::newRow(name) << QString(name) << size;
 }
+// clang-format on
 
 void SkinTest::pictureDecodesAtItsSize()
 {
@@ -72,6 +74,7 @@ void SkinTest::pictureDecodesAtItsSize()
     QCOMPARE(SkinPicture(name).size(), size);
 }
 
+// clang-format off
 void SkinTest::listImagesFullyDrawn_data()
 {
     QTest::addColumn<bool>("buttons");  // ImgListBtn, else ImgListTop
@@ -82,6 +85,7 @@ void SkinTest::listImagesFullyDrawn_data()
     for (int i = 0; i < 6; ++i)
         QTest::addRow("ImgListBtn image %d", i) << true << i;
 }
+// clang-format on
 
 void SkinTest::listImagesFullyDrawn()
 {
@@ -99,6 +103,7 @@ void SkinTest::listImagesFullyDrawn()
                      qPrintable(QString("pixel %1,%2 not drawn").arg(x).arg(y)));
 }
 
+// clang-format off
 void SkinTest::listImageLooksLikeInitialPicture_data()
 {
     QTest::addColumn<bool>("buttons");
@@ -111,6 +116,7 @@ void SkinTest::listImageLooksLikeInitialPicture_data()
     QTest::newRow("BtnReset: image 2 of ImgListBtn") << true << 2 << "reset.jpg";
     QTest::newRow("reverse buttons: image 4 of ImgListBtn") << true << 4 << "reverse.jpg";
 }
+// clang-format on
 
 void SkinTest::listImageLooksLikeInitialPicture()
 {

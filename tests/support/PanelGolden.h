@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Golden.h"
+#include "ReminderDates.h"
 #include "UDesktop.h"
 #include "UFrmSalary.h"
 #include "UFrmBonus.h"
@@ -66,7 +67,7 @@ public:
     void StartWindowMove(QWidget*) override {}
     void Minimise(QWidget*) override {}
     void ShowInformation(QWidget*, const QString&, const QString&) override {}
-    QDate Today() const override { return {2015, 8, 18}; }  // before the reminder date
+    QDate Today() const override { return ReminderDate(); }  // no reminder yet
 };
 
 // Types `text` into the panel's field `name` without keys: the picture is of

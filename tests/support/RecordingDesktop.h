@@ -6,6 +6,7 @@
 // TryOpenUrl and ShowInformationOk record as OpenUrl and ShowInformation do.
 #pragma once
 
+#include "ReminderDates.h"
 #include "UDesktop.h"
 
 #include <QDate>
@@ -40,8 +41,9 @@ public:
     QStringList Calls;
     // The owner given with the last information box.
     QWidget* InformationOwner = nullptr;
-    // What Today() answers.
-    QDate TodayDate{2015, 8, 18};
+    // What Today() answers: by default the build's reminder date, on which
+    // the reminder does not come yet.
+    QDate TodayDate = test::ReminderDate();
     // When set, opening stands for a failed one (no browser): still
     // recorded, and TryOpenUrl answers false.
     bool OpenUrlFails = false;

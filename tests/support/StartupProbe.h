@@ -8,7 +8,12 @@
 #include "ULazy.h"
 #include "UPicture.h"
 
+#include <type_traits>
 #include <vector>
+
+namespace quorvane {
+class TPictureButton;
+}
 
 namespace quorvane::test {
 
@@ -35,6 +40,13 @@ public:
     }
 
     static const TPicture& Looks(const TImage& image) { return image.FPicture; }
+    // The look a picture button shows now. A template only so that the suites
+    // that never include UPictureButton.h need not know the class.
+    template <class TButton, std::enable_if_t<std::is_same_v<TButton, TPictureButton>, int> = 0>
+    static TPicture& Looks(TButton& button)
+    {
+        return button.Shown();
+    }
     // Whether the control's pieces at the layout's pixels, or at twice them, were ever decoded.
     static bool PiecesMade(const TImage& image) { return image.FPieces && Made(*image.FPieces); }
     static bool DoublePiecesMade(const TImage& image)

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a screen reader finds in the windows: picture controls announced as
-// buttons or graphics, the press action of a picture button, and the names and
-// descriptions the panels' tables give their controls. Expected words are the
-// captions and button texts the user sees.
+// What a screen reader finds in the panels: the names and descriptions their
+// tables give their controls, the threshold list named by its caption, and
+// Calculate pressed through the reader. Expected words are the captions and
+// button texts the user sees.
 #include "OffscreenPlatform.h"
 #include "RecordingDesktop.h"
 #include "UAccessibility.h"
 #include "UFrmSalary.h"
 #include "UFrmBonus.h"
-#include "UImage.h"
-#include "UPictureButton.h"
 #include "UNumberText.h"
 
 #include <QAbstractItemView>
@@ -17,10 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalSpy>
 #include <QtTest>
-
-#include <memory>
 
 using namespace quorvane;
 
@@ -32,12 +27,6 @@ QAccessibleInterface* Accessible(QObject* object)
     if (iface == nullptr)
         qFatal("no accessible interface for %s", qPrintable(object->objectName()));
     return iface;
-}
-
-QStringList Actions(QObject* object)
-{
-    QAccessibleActionInterface* actions = Accessible(object)->actionInterface();
-    return actions != nullptr ? actions->actionNames() : QStringList();
 }
 
 void Press(QObject* object)
@@ -79,10 +68,6 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void pictureIsAButtonOnlyWhenItIsOne_data();
-    void pictureIsAButtonOnlyWhenItIsOne();
-    void pressActionClicksAfterTheRequestReturns();
-    void pressActionOfAPictureGoneMeanwhileDoesNothing();
     void panelControlsAreAnnounced_data();
     void panelControlsAreAnnounced();
     void thresholdListIsLabelledByItsCaption();
@@ -97,66 +82,6 @@ void AccessibilityTest::initTestCase()
 }
 
 // clang-format off
-void AccessibilityTest::pictureIsAButtonOnlyWhenItIsOne_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("role");
-    QTest::addColumn<bool>("pressable");
-    const int button = QAccessible::Button;
-    const int graphic = QAccessible::Graphic;
-    QTest::newRow("picture button is a button") << "button" << button << true;
-    QTest::newRow("plain picture is a graphic") << "picture" << graphic << false;
-    QTest::newRow("title picture answering presses is a graphic") << "title" << graphic << false;
-}
-// clang-format on
-
-void AccessibilityTest::pictureIsAButtonOnlyWhenItIsOne()
-{
-    QFETCH(QString, kind);
-    QFETCH(int, role);
-    QFETCH(bool, pressable);
-    QWidget window;
-    QWidget* control = nullptr;
-    if (kind == QLatin1String("button")) {
-        control = new TPictureButton(&window);
-    } else {
-        auto* image = new TImage(&window);
-        if (kind == QLatin1String("title"))
-            connect(image, &TImage::OnMouseDown, &window, [] {});
-        control = image;
-    }
-    control->setAccessibleName(QStringLiteral("计算"));
-    control->setToolTip(QStringLiteral("计算 (Ctrl+Return)"));
-    QAccessibleInterface* iface = Accessible(control);
-    QCOMPARE(int(iface->role()), role);
-    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("计算"));
-    QCOMPARE(iface->text(QAccessible::Description), QString());  // not the hint
-    QCOMPARE(Actions(control).contains(QAccessibleActionInterface::pressAction()), pressable);
-}
-
-void AccessibilityTest::pressActionClicksAfterTheRequestReturns()
-{
-    QWidget window;
-    auto* button = new TPictureButton(&window);
-    QSignalSpy clicks(button, &QAbstractButton::clicked);
-
-    Press(button);
-    QCOMPARE(clicks.count(), 0);  // a handler's modal box must not hold the reader
-    QTRY_COMPARE(clicks.count(), 1);
-}
-
-void AccessibilityTest::pressActionOfAPictureGoneMeanwhileDoesNothing()
-{
-    auto window = std::make_unique<QWidget>();
-    auto* button = new TPictureButton(window.get());
-    int clicks = 0;
-    connect(button, &QAbstractButton::clicked, [&clicks] { ++clicks; });
-    Press(button);
-    window.reset();
-    QTest::qWait(200);  // past Qt's animated click
-    QCOMPARE(clicks, 0);
-}
-
 void AccessibilityTest::panelControlsAreAnnounced_data()
 {
     QTest::addColumn<QString>("panel");
@@ -169,9 +94,7 @@ void AccessibilityTest::panelControlsAreAnnounced_data()
     const int label = QAccessible::StaticText;
     auto row = [](const char* panel, const char* control, int role, const char* name,
                   const char* description) {
-        QTest::addRow("%s %s", panel, control)
-            << QString::fromLatin1(panel) << QString::fromLatin1(control) << role << QString::fromUtf8(name)
-            << QString::fromUtf8(description);
+        QTest::addRow("%s %s", panel, control) << QString::fromLatin1(panel) << QString::fromLatin1(control) << role << QString::fromUtf8(name) << QString::fromUtf8(description);
     };
     row("salary", "txtIncome", edit, "税前工资", "");
     row("salary", "txtSafe", edit, "五险一金", "");
@@ -197,6 +120,7 @@ void AccessibilityTest::panelControlsAreAnnounced_data()
     row("bonus", "LblMsg_2", label, "", "税后收入");
     row("bonus", "lblCalc1", label, "", "月均应纳税所得额 = 年终奖金 / 12");
 }
+// clang-format on
 
 void AccessibilityTest::panelControlsAreAnnounced()
 {

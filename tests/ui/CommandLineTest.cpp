@@ -2,6 +2,7 @@
 // The command line as the program answers it before any window exists, and
 // the keys as the help and the manual page list them. The built program
 // itself is asked without a display by the command_line_* tests.
+#include "QuorvaneSettings.h"
 #include "UCommandLine.h"
 #include "UDisplayCheck.h"
 #include "UKeyTable.h"
@@ -61,8 +62,12 @@ protected:
     std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
 };
 
+// The first line of --version.
+const QString Version = QStringLiteral("quorvane ") + QString::fromUtf8(VersionText);
+
 }  // namespace
 
+// clang-format off
 void CommandLineTest::answers_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -70,63 +75,33 @@ void CommandLineTest::answers_data()
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
 
-    QTest::newRow("no arguments start the window") << QStringList() << -1 << ""
-                                                   << "";
-    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: quorvane [OPTION]...\n"
-                          << "";
-    QTest::newRow("short help") << QStringList{"-h"} << 0 << "Usage: quorvane [OPTION]...\n"
-                                << "";
-    QTest::newRow("version names the licence")
-        << QStringList{"--version"} << 0 << "quorvane 2.0\nLicence GPL-3.0-or-later: "
-        << "";
-    QTest::newRow("first question wins") << QStringList{"--version", "--help"} << 0 << "quorvane 2.0\n"
-                                         << "";
-    QTest::newRow("help after a Qt option") << QStringList{"-style", "fusion", "--help"} << 0 << "Usage: "
-                                            << "";
-    QTest::newRow("Qt option with value") << QStringList{"-platform", "xcb"} << -1 << ""
-                                          << "";
-    QTest::newRow("Qt option joined value") << QStringList{"-style=fusion"} << -1 << ""
-                                            << "";
-    QTest::newRow("Qt option two dashes") << QStringList{"--platform", "wayland"} << -1 << ""
-                                          << "";
-    QTest::newRow("Qt flag") << QStringList{"-reverse"} << -1 << ""
-                             << "";
-    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << ""
-                                    << "quorvane: unknown option '--frobnicate' (try 'quorvane --help')\n";
-    QTest::newRow("unknown short option") << QStringList{"-x"} << 2 << ""
-                                          << "quorvane: unknown option '-x' (try 'quorvane --help')\n";
-    QTest::newRow("value given to a flag")
-        << QStringList{"-reverse=yes"} << 2 << ""
-        << "quorvane: unknown option '-reverse=yes' (try 'quorvane --help')\n";
-    QTest::newRow("Qt option without its value")
-        << QStringList{"-platform"} << 2 << ""
-        << "quorvane: option '-platform' needs a value (try 'quorvane --help')\n";
-    QTest::newRow("stray argument") << QStringList{"10000"} << 2 << ""
-                                    << "quorvane: unexpected argument '10000' (try 'quorvane --help')\n";
-    QTest::newRow("lone dash") << QStringList{"-"} << 2 << ""
-                               << "quorvane: unexpected argument '-' (try 'quorvane --help')\n";
-    QTest::newRow("two dashes end the options") << QStringList{"-reverse", "--"} << -1 << ""
-                                                << "";
-    QTest::newRow("help after the options ended")
-        << QStringList{"--", "--help"} << 2 << ""
-        << "quorvane: unexpected argument '--help' (try 'quorvane --help')\n";
-    QTest::newRow("Qt option after the options ended")
-        << QStringList{"--", "-platform", "xcb"} << 2 << ""
-        << "quorvane: unexpected argument '-platform' (try 'quorvane --help')\n";
-    QTest::newRow("second two dashes are an argument")
-        << QStringList{"--", "--"} << 2 << ""
-        << "quorvane: unexpected argument '--' (try 'quorvane --help')\n";
-    QTest::newRow("escape sequence in an option")
-        << QStringList{QStringLiteral("--a\x1b[2J\x1b]0;title\x07")} << 2 << ""
-        << "quorvane: unknown option '--a\\x1b[2J\\x1b]0;title\\x07' (try 'quorvane --help')\n";
-    QTest::newRow("line break in an argument")
-        << QStringList{QStringLiteral("10000\nquorvane: fine")} << 2 << ""
-        << "quorvane: unexpected argument '10000\\x0aquorvane: fine' (try 'quorvane --help')\n";
-    QTest::newRow("control character in an option lacking its value")
-        << QStringList{QStringLiteral("-style\r")} << 2 << ""
-        << "quorvane: unknown option '-style\\x0d' (try 'quorvane --help')\n";
+    QTest::newRow("no arguments start the window") << QStringList() << -1 << "" << "";
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: quorvane [OPTION]...\n" << "";
+    QTest::newRow("short help") << QStringList{"-h"} << 0 << "Usage: quorvane [OPTION]...\n" << "";
+    QTest::newRow("version names the licence") << QStringList{"--version"} << 0 << Version + "\nLicence GPL-3.0-or-later: " << "";
+    QTest::newRow("first question wins") << QStringList{"--version", "--help"} << 0 << Version + "\n" << "";
+    QTest::newRow("help after a Qt option") << QStringList{"-style", "fusion", "--help"} << 0 << "Usage: " << "";
+    QTest::newRow("Qt option with value") << QStringList{"-platform", "xcb"} << -1 << "" << "";
+    QTest::newRow("Qt option joined value") << QStringList{"-style=fusion"} << -1 << "" << "";
+    QTest::newRow("Qt option two dashes") << QStringList{"--platform", "wayland"} << -1 << "" << "";
+    QTest::newRow("Qt flag") << QStringList{"-reverse"} << -1 << "" << "";
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << "" << "quorvane: unknown option '--frobnicate' (try 'quorvane --help')\n";
+    QTest::newRow("unknown short option") << QStringList{"-x"} << 2 << "" << "quorvane: unknown option '-x' (try 'quorvane --help')\n";
+    QTest::newRow("value given to a flag") << QStringList{"-reverse=yes"} << 2 << "" << "quorvane: unknown option '-reverse=yes' (try 'quorvane --help')\n";
+    QTest::newRow("Qt option without its value") << QStringList{"-platform"} << 2 << "" << "quorvane: option '-platform' needs a value (try 'quorvane --help')\n";
+    QTest::newRow("stray argument") << QStringList{"10000"} << 2 << "" << "quorvane: unexpected argument '10000' (try 'quorvane --help')\n";
+    QTest::newRow("lone dash") << QStringList{"-"} << 2 << "" << "quorvane: unexpected argument '-' (try 'quorvane --help')\n";
+    QTest::newRow("two dashes end the options") << QStringList{"-reverse", "--"} << -1 << "" << "";
+    QTest::newRow("help after the options ended") << QStringList{"--", "--help"} << 2 << "" << "quorvane: unexpected argument '--help' (try 'quorvane --help')\n";
+    QTest::newRow("Qt option after the options ended") << QStringList{"--", "-platform", "xcb"} << 2 << "" << "quorvane: unexpected argument '-platform' (try 'quorvane --help')\n";
+    QTest::newRow("second two dashes are an argument") << QStringList{"--", "--"} << 2 << "" << "quorvane: unexpected argument '--' (try 'quorvane --help')\n";
+    QTest::newRow("escape sequence in an option") << QStringList{QStringLiteral("--a\x1b[2J\x1b]0;title\x07")} << 2 << "" << "quorvane: unknown option '--a\\x1b[2J\\x1b]0;title\\x07' (try 'quorvane --help')\n";
+    QTest::newRow("line break in an argument") << QStringList{QStringLiteral("10000\nquorvane: fine")} << 2 << "" << "quorvane: unexpected argument '10000\\x0aquorvane: fine' (try 'quorvane --help')\n";
+    QTest::newRow("control character in an option lacking its value") << QStringList{QStringLiteral("-style\r")} << 2 << "" << "quorvane: unknown option '-style\\x0d' (try 'quorvane --help')\n";
 }
+// clang-format on
 
+// clang-format off
 void CommandLineTest::escapesControlCharacters_data()
 {
     QTest::addColumn<QByteArray>("argument");
@@ -135,20 +110,15 @@ void CommandLineTest::escapesControlCharacters_data()
     QTest::newRow("escape") << QByteArray("-\x1b[31m") << QByteArray("-\\x1b[31m");
     QTest::newRow("tab and delete") << QByteArray("-\t\x7f") << QByteArray("-\\x09\\x7f");
     QTest::newRow("backslash doubled") << QByteArray("-\\x1b") << QByteArray("-\\\\x1b");
-    QTest::newRow("C1 control in UTF-8") << QByteArray("-\xc2\x9b"
-                                                       "2J")
-                                         << QByteArray("-\\xc2\\x9b"
-                                                       "2J");
-    QTest::newRow("lone byte above 127") << QByteArray("-\x9b"
-                                                       "2J")
-                                         << QByteArray("-\\x9b"
-                                                       "2J");
+    QTest::newRow("C1 control in UTF-8") << QByteArray("-\xc2\x9b" "2J") << QByteArray("-\\xc2\\x9b" "2J");
+    QTest::newRow("lone byte above 127") << QByteArray("-\x9b" "2J") << QByteArray("-\\x9b" "2J");
     QTest::newRow("no UTF-8") << QByteArray("-\xff\xe5\xb7") << QByteArray("-\\xff\\xe5\\xb7");
     QTest::newRow("overlong slash") << QByteArray("-\xc0\xaf") << QByteArray("-\\xc0\\xaf");
     QTest::newRow("Chinese kept") << QByteArray("--工资") << QByteArray("--工资");
     QTest::newRow("no-break space kept") << QByteArray("-\xc2\xa0") << QByteArray("-\xc2\xa0");
     QTest::newRow("emoji kept") << QByteArray("-\xf0\x9f\x99\x82") << QByteArray("-\xf0\x9f\x99\x82");
 }
+// clang-format on
 
 void CommandLineTest::escapesControlCharacters()
 {
@@ -157,12 +127,14 @@ void CommandLineTest::escapesControlCharacters()
     QCOMPARE(QByteArray::fromStdString(EscapedArgument(argument.toStdString())), shown);
 }
 
+// clang-format off
 void CommandLineTest::failedWriteIsAnError_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("help") << QStringList{"--help"};
     QTest::newRow("version") << QStringList{"--version"};
 }
+// clang-format on
 
 // The answer is lost: the caller must not take the status for success.
 void CommandLineTest::failedWriteIsAnError()
@@ -176,6 +148,7 @@ void CommandLineTest::failedWriteIsAnError()
     QCOMPARE(err.str(), std::string("quorvane: cannot write to standard output\n"));
 }
 
+// clang-format off
 void CommandLineTest::startsOnlyWithADisplay_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -197,34 +170,22 @@ void CommandLineTest::startsOnlyWithADisplay_data()
     QTest::newRow("offscreen option") << QStringList{"-platform", "offscreen"} << QStringList() << "";
     QTest::newRow("offscreen two dashes") << QStringList{"--platform", "offscreen"} << QStringList() << "";
     QTest::newRow("offscreen variable") << QStringList() << QStringList{"QT_QPA_PLATFORM=offscreen"} << "";
-    QTest::newRow("platform with options")
-        << QStringList() << QStringList{"QT_QPA_PLATFORM=minimal:enable_fonts"} << "";
-    QTest::newRow("xcb without DISPLAY")
-        << QStringList() << QStringList{"QT_QPA_PLATFORM=xcb", "WAYLAND_DISPLAY=wayland-0"} << needs("xcb");
+    QTest::newRow("platform with options") << QStringList() << QStringList{"QT_QPA_PLATFORM=minimal:enable_fonts"} << "";
+    QTest::newRow("xcb without DISPLAY") << QStringList() << QStringList{"QT_QPA_PLATFORM=xcb", "WAYLAND_DISPLAY=wayland-0"} << needs("xcb");
     QTest::newRow("xcb with DISPLAY") << QStringList{"-platform", "xcb"} << QStringList{"DISPLAY=:0"} << "";
-    QTest::newRow("xcb with display option")
-        << QStringList{"-platform", "xcb", "-display", ":1"} << QStringList() << "";
-    QTest::newRow("wayland without WAYLAND_DISPLAY")
-        << QStringList{"-platform", "wayland"} << QStringList{"DISPLAY=:0"} << needs("wayland");
-    QTest::newRow("wayland-egl") << QStringList{"-platform", "wayland-egl"}
-                                 << QStringList{"WAYLAND_DISPLAY=wayland-1"} << "";
-    QTest::newRow("list falls back") << QStringList()
-                                     << QStringList{"QT_QPA_PLATFORM=wayland;xcb", "DISPLAY=:0"} << "";
-    QTest::newRow("list without either")
-        << QStringList() << QStringList{"QT_QPA_PLATFORM=wayland;xcb"} << needs("wayland;xcb");
-    QTest::newRow("option over variable")
-        << QStringList{"-platform", "xcb"} << QStringList{"QT_QPA_PLATFORM=offscreen"} << needs("xcb");
-    QTest::newRow("last option wins")
-        << QStringList{"-platform", "xcb", "-platform", "offscreen"} << QStringList() << "";
-    QTest::newRow("Wayland socket of a Wayland session")
-        << QStringList() << QStringList{"XDG_RUNTIME_DIR=@socket", "XDG_SESSION_TYPE=wayland"} << "";
-    QTest::newRow("Wayland socket for the wayland platform")
-        << QStringList{"-platform", "wayland"} << QStringList{"XDG_RUNTIME_DIR=@socket"} << "";
-    QTest::newRow("no Wayland socket")
-        << QStringList{"-platform", "wayland"} << QStringList{"XDG_RUNTIME_DIR=@empty"} << needs("wayland");
-    QTest::newRow("platform name escaped")
-        << QStringList{"-platform", QStringLiteral("wayland\x1b")} << QStringList() << needs("wayland\\x1b");
+    QTest::newRow("xcb with display option") << QStringList{"-platform", "xcb", "-display", ":1"} << QStringList() << "";
+    QTest::newRow("wayland without WAYLAND_DISPLAY") << QStringList{"-platform", "wayland"} << QStringList{"DISPLAY=:0"} << needs("wayland");
+    QTest::newRow("wayland-egl") << QStringList{"-platform", "wayland-egl"} << QStringList{"WAYLAND_DISPLAY=wayland-1"} << "";
+    QTest::newRow("list falls back") << QStringList() << QStringList{"QT_QPA_PLATFORM=wayland;xcb", "DISPLAY=:0"} << "";
+    QTest::newRow("list without either") << QStringList() << QStringList{"QT_QPA_PLATFORM=wayland;xcb"} << needs("wayland;xcb");
+    QTest::newRow("option over variable") << QStringList{"-platform", "xcb"} << QStringList{"QT_QPA_PLATFORM=offscreen"} << needs("xcb");
+    QTest::newRow("last option wins") << QStringList{"-platform", "xcb", "-platform", "offscreen"} << QStringList() << "";
+    QTest::newRow("Wayland socket of a Wayland session") << QStringList() << QStringList{"XDG_RUNTIME_DIR=@socket", "XDG_SESSION_TYPE=wayland"} << "";
+    QTest::newRow("Wayland socket for the wayland platform") << QStringList{"-platform", "wayland"} << QStringList{"XDG_RUNTIME_DIR=@socket"} << "";
+    QTest::newRow("no Wayland socket") << QStringList{"-platform", "wayland"} << QStringList{"XDG_RUNTIME_DIR=@empty"} << needs("wayland");
+    QTest::newRow("platform name escaped") << QStringList{"-platform", QStringLiteral("wayland\x1b")} << QStringList() << needs("wayland\\x1b");
 }
+// clang-format on
 
 void CommandLineTest::startsOnlyWithADisplay()
 {
@@ -278,6 +239,7 @@ void CommandLineTest::answers()
     QCOMPARE(QString::fromStdString(errStream.str()), err);
 }
 
+// clang-format off
 void CommandLineTest::helpAndManualListEveryKey_data()
 {
     QTest::addColumn<QString>("key");
@@ -287,11 +249,11 @@ void CommandLineTest::helpAndManualListEveryKey_data()
     for (const TKeyAction& row : KeyTable()) {
         const QString key = QString::fromLatin1(row.Key);
         const QString windowKey = QString::fromLatin1(row.Window) + QLatin1Char(' ') + key;
-        QTest::addRow("%s %s", row.Window, row.Control)
-            << key << QString::fromUtf8(row.Help) << seen.contains(windowKey);
+        QTest::addRow("%s %s", row.Window, row.Control) << key << QString::fromUtf8(row.Help) << seen.contains(windowKey);
         seen.insert(windowKey);
     }
 }
+// clang-format on
 
 // The manual page is written by hand; each key must stand there as a
 // heading of its own, with the hint's words beside it. A key two controls
@@ -304,7 +266,7 @@ void CommandLineTest::helpAndManualListEveryKey()
     const QString helpText = QString::fromStdString(HelpText());
     QCOMPARE(helpText.contains(QStringLiteral("  %1 %2\n").arg(key.leftJustified(15), help)), !shared);
 
-    QFile manual(QStringLiteral(QUORVANE_MAN_PAGE_SOURCE));
+    QFile manual(QStringLiteral(QUORVANE_MANUAL_FILE));
     QVERIFY(manual.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(manual.readAll()).split(QLatin1Char('\n'));
     QVERIFY2(lines.contains(QStringLiteral(".B ") + key), qPrintable(key));

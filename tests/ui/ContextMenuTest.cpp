@@ -34,27 +34,19 @@ void ContextMenuTest::initTestCase()
     QVERIFY2(InstallQtTranslations(), "Qt's Chinese translation (qt6-translations-l10n) is not installed");
 }
 
+// clang-format off
 void ContextMenuTest::menuKeepsTheSkinAndSpeaksChinese_data()
 {
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("control");  // where the right button is pressed
     QTest::addColumn<QString>("entry");    // an entry the menu must have
-    QTest::newRow("salary panel") << "FrmGZ"
-                                  << "FrmGZ"
-                                  << "复制结果";
-    QTest::newRow("bonus panel") << "FrmNian"
-                                 << "FrmNian"
-                                 << "复制结果";
-    QTest::newRow("salary field txtIncome") << "FrmGZ"
-                                            << "txtIncome"
-                                            << "全选";
-    QTest::newRow("salary field TxtTax") << "FrmGZ"
-                                         << "TxtTax"
-                                         << "全选";
-    QTest::newRow("bonus field TxtIncomeTaxed") << "FrmNian"
-                                                << "TxtIncomeTaxed"
-                                                << "全选";
+    QTest::newRow("salary panel") << "FrmGZ" << "FrmGZ" << "复制结果";
+    QTest::newRow("bonus panel") << "FrmNian" << "FrmNian" << "复制结果";
+    QTest::newRow("salary field txtIncome") << "FrmGZ" << "txtIncome" << "全选";
+    QTest::newRow("salary field TxtTax") << "FrmGZ" << "TxtTax" << "全选";
+    QTest::newRow("bonus field TxtIncomeTaxed") << "FrmNian" << "TxtIncomeTaxed" << "全选";
 }
+// clang-format on
 
 void ContextMenuTest::menuKeepsTheSkinAndSpeaksChinese()
 {

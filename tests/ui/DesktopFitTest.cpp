@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on today's desktops: its own colours under a dark theme,
 // its place on a small screen, its name, the wheel over the threshold list,
-// the reminder's box owned by the window, a tap on the title that never
-// leaves the window following the pointer, and the skin's dense pictures
-// decoded only for a dense screen. Registered at device pixel ratio 1 and,
-// through QT_SCALE_FACTOR, at 2 and 1.5.
+// a tap on the title that never leaves the window following the pointer, and
+// the skin's dense pictures decoded only for a dense screen. Registered at
+// device pixel ratio 1 and, through QT_SCALE_FACTOR, at 2 and 1.5.
 #include "PanelGolden.h"
 #include "RecordingDesktop.h"
 #include "StartupProbe.h"
@@ -19,10 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 #include <QtTest>
@@ -149,13 +145,13 @@ private slots:
     void besideTheMainWindow();
     void desktopKnowsItAsQuorvane();
     void wheelTurnsTheThresholdOnlyWithFocus();
-    void reminderBoxBelongsToTheWindow();
     void tapOnTheTitleNeverLeavesTheWindowFollowing_data();
     void tapOnTheTitleNeverLeavesTheWindowFollowing();
     void densePicturesOnlyForADenseScreen();
     void largePicturesKeepNoPixelsOnceDrawn();
 };
 
+// clang-format off
 void DesktopFitTest::looksTheSameUnderADarkTheme_data()
 {
     QTest::addColumn<QString>("panel");
@@ -165,6 +161,7 @@ void DesktopFitTest::looksTheSameUnderADarkTheme_data()
     QTest::newRow("bonus blank") << "bonus" << false;
     QTest::newRow("bonus calculated") << "bonus" << true;
 }
+// clang-format on
 
 void DesktopFitTest::looksTheSameUnderADarkTheme()
 {
@@ -210,6 +207,7 @@ void DesktopFitTest::fieldsAndListKeepTheLayoutsColours()
         QCOMPARE(t.Find<QLabel>(caption)->palette().color(QPalette::WindowText), black);
 }
 
+// clang-format off
 void DesktopFitTest::placedOnTheScreen_data()
 {
     QTest::addColumn<QSize>("window");
@@ -222,11 +220,11 @@ void DesktopFitTest::placedOnTheScreen_data()
     QTest::newRow("panel at the top, centred below it") << main << QRect(0, 32, 1024, 736) << QPoint(46, 109);
     QTest::newRow("800 x 600, close and minimise kept") << main << QRect(0, 0, 800, 600) << QPoint(-133, 9);
     QTest::newRow("800 x 480, top-right kept") << main << QRect(0, 0, 800, 480) << QPoint(-133, 0);
-    QTest::newRow("small second screen, its own top-right corner")
-        << main << QRect(1920, 24, 640, 456) << QPoint(1627, 24);
+    QTest::newRow("small second screen, its own top-right corner") << main << QRect(1920, 24, 640, 456) << QPoint(1627, 24);
     QTest::newRow("wide but low screen, centred across") << main << QRect(0, 0, 1280, 500) << QPoint(174, 0);
     QTest::newRow("exactly the window's size") << main << QRect(0, 0, 933, 583) << QPoint(0, 0);
 }
+// clang-format on
 
 void DesktopFitTest::placedOnTheScreen()
 {
@@ -236,21 +234,21 @@ void DesktopFitTest::placedOnTheScreen()
     QCOMPARE(WindowPlace(window, available), place);
 }
 
+// clang-format off
 void DesktopFitTest::besideTheMainWindow_data()
 {
     QTest::addColumn<QRect>("owner");
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QPoint>("place");
     const QRect centred(174, 221, 933, 583);
-    // clang-format off
     QTest::newRow("wide screen: right of it") << centred << QRect(0, 0, 2560, 1024) << QPoint(1107, 221);
     QTest::newRow("no room right: left of it") << QRect(1500, 100, 933, 583) << QRect(0, 0, 2560, 1024) << QPoint(860, 100);
     QTest::newRow("no room either side: below it") << QRect(0, 0, 933, 583) << QRect(0, 0, 1280, 1024) << QPoint(0, 583);
     QTest::newRow("only above") << QRect(0, 600, 933, 583) << QRect(0, 0, 1280, 1200) << QPoint(0, 180);
     QTest::newRow("low right: kept on the screen") << QRect(0, 700, 933, 583) << QRect(0, 0, 1600, 1024) << QPoint(933, 604);
     QTest::newRow("nowhere free: over its right part") << centred << QRect(0, 0, 1280, 1024) << QPoint(640, 221);
-    // clang-format on
 }
+// clang-format on
 
 void DesktopFitTest::besideTheMainWindow()
 {
@@ -285,43 +283,14 @@ void DesktopFitTest::wheelTurnsTheThresholdOnlyWithFocus()
     QCOMPARE(list->currentText(), QStringLiteral("4800"));
 }
 
-void DesktopFitTest::reminderBoxBelongsToTheWindow()
-{
-    TWindowUnderTest t;
-    QVERIFY(QTest::qWaitForWindowExposed(t.Window.get()));
-    TQtDesktop desktop;
-    QString seen;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            seen = QStringLiteral("no box");
-            return;
-        }
-        QStringList facts;
-        facts << (box->parentWidget() == t.Window.get() ? "owned" : "not owned")
-              << (box->windowHandle()->transientParent() == t.Window->windowHandle() ? "transient"
-                                                                                     : "not transient")
-              << box->windowTitle() << box->text()
-              << (box->icon() == QMessageBox::Information ? "information" : "other icon")
-              << QString::number(box->buttons().size())
-              << (box->standardButton(box->buttons().value(0)) == QMessageBox::Ok ? "OK" : "other button")
-              << box->palette().color(QPalette::WindowText).name();
-        seen = facts.join(QLatin1Char('|'));
-        box->button(QMessageBox::Ok)->click();
-    });
-    // Asked by a control deep inside the window, as the salary panel asks.
-    desktop.ShowInformation(t.Find("txtIncome"), QStringLiteral("发现新版本，功能更强大，敬请更新！"),
-                            QStringLiteral("提示"));
-    QCOMPARE(seen, QStringLiteral(
-                       "owned|transient|提示|发现新版本，功能更强大，敬请更新！|information|1|OK|#000000"));
-}
-
+// clang-format off
 void DesktopFitTest::tapOnTheTitleNeverLeavesTheWindowFollowing_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("title picture") << "Image2";
     QTest::newRow("title label") << "LblTitle";
 }
+// clang-format on
 
 // The real desktop: offscreen has no move of its own, so the window follows
 // the pointer itself, as on X11.
@@ -359,7 +328,7 @@ void DesktopFitTest::densePicturesOnlyForADenseScreen()
     for (const TImage* image : t.Window->findChildren<TImage*>())
         shown.emplace_back(image, &TStartupProbe::Looks(*image));
     for (TPictureButton* button : t.Window->findChildren<TPictureButton*>())
-        shown.emplace_back(button, &button->Looks());
+        shown.emplace_back(button, &TStartupProbe::Looks(*button));
     for (const auto& [control, looks] : shown) {
         if (!control->isVisibleTo(t.Window.get()) || !TStartupProbe::HasDouble(*looks))
             continue;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The year-end bonus panel, driven as a user drives it: keys typed into its
 // fields, Enter, and mouse presses on its picture buttons through the window.
-// Expected texts are worked out by hand from the tax table.
+// Expected figures are worked out by hand from the tax table, or, where a test
+// is about the wiring, come from the core pressing the same keys.
 #include "OffscreenPlatform.h"
 #include "FakePanels.h"
 #include "PanelDriver.h"
@@ -151,23 +152,19 @@ void FrmBonusTest::tabVisitsOnlyTheThreeFields()
 
 // The texts come from the core pressing the same keys (FakeBonusPanel): the
 // numbers are the calculation's, checked in calc_tests; here the wiring.
+// clang-format off
 void FrmBonusTest::calculateShowsEveryText_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("24000 by Enter: 10 % less 105") << "enter"
-                                                   << "24000";
-    QTest::newRow("18000.00 by click: average on the 1500 bound stays at 3 %") << "click"
-                                                                               << "18000.00";
-    QTest::newRow("18012 by keypad Enter: average 1501 is 10 %") << "keypad"
-                                                                 << "18012";
-    QTest::newRow("960000 by Enter: average on the 80000 bound stays at 35 %") << "enter"
-                                                                               << "960000";
-    QTest::newRow("960012 by click: average 80001 is 45 % less 13505") << "click"
-                                                                       << "960012";
-    QTest::newRow("0 by Enter: 3 % with both lines empty") << "enter"
-                                                           << "0";
+    QTest::newRow("24000 by Enter: 10 % less 105") << "enter" << "24000";
+    QTest::newRow("18000.00 by click: average on the 1500 bound stays at 3 %") << "click" << "18000.00";
+    QTest::newRow("18012 by keypad Enter: average 1501 is 10 %") << "keypad" << "18012";
+    QTest::newRow("960000 by Enter: average on the 80000 bound stays at 35 %") << "enter" << "960000";
+    QTest::newRow("960012 by click: average 80001 is 45 % less 13505") << "click" << "960012";
+    QTest::newRow("0 by Enter: 3 % with both lines empty") << "enter" << "0";
 }
+// clang-format on
 
 void FrmBonusTest::calculateShowsEveryText()
 {
@@ -202,6 +199,7 @@ void FrmBonusTest::calculateShowsEveryText()
     QVERIFY(ui.WholeTextSelected("txtIncome"));
 }
 
+// clang-format off
 void FrmBonusTest::refusedBonusResetsResultsButKeepsFields_data()
 {
     QTest::addColumn<QString>("typed");
@@ -209,6 +207,7 @@ void FrmBonusTest::refusedBonusResetsResultsButKeepsFields_data()
     QTest::newRow("letters") << "abc";
     QTest::newRow("negative bonus") << "-1";
 }
+// clang-format on
 
 void FrmBonusTest::refusedBonusResetsResultsButKeepsFields()
 {
@@ -238,22 +237,19 @@ void FrmBonusTest::refusedBonusResetsResultsButKeepsFields()
     QCOMPARE(ui.Panel->Calculation().FTax, 2295.0);
 }
 
+// clang-format off
 void FrmBonusTest::refusedReverseChangesNothingElse_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("empty after-tax field by Enter") << "enter"
-                                                    << "";
-    QTest::newRow("letters by click") << "click"
-                                      << "12a";
-    QTest::newRow("negative amount by click") << "click"
-                                              << "-0.01";
+    QTest::newRow("empty after-tax field by Enter") << "enter" << "";
+    QTest::newRow("letters by click") << "click" << "12a";
+    QTest::newRow("negative amount by click") << "click" << "-0.01";
     // Its bonus, (1e308 - 13505) / 0.55, lies beyond the largest double.
-    QTest::newRow("after-tax 1e308 whose bonus overflows, by Enter") << "enter"
-                                                                     << "1e308";
-    QTest::newRow("after-tax 1e308 whose bonus overflows, by click") << "click"
-                                                                     << "1e308";
+    QTest::newRow("after-tax 1e308 whose bonus overflows, by Enter") << "enter" << "1e308";
+    QTest::newRow("after-tax 1e308 whose bonus overflows, by click") << "click" << "1e308";
 }
+// clang-format on
 
 void FrmBonusTest::refusedReverseChangesNothingElse()
 {
@@ -300,45 +296,22 @@ void FrmBonusTest::bothMessagesStandUntilAReverseSucceeds()
 // The bonus found leaves exactly the typed after-tax amount in the forward
 // pass, to the cent: for 49000 the 10 % row would need a bonus of 54327.78,
 // whose average is above 4500, so the bonus is the 20 % one: 48445 / 0.8.
+// The bonus and the after-tax amount are each row's point; the other texts
+// come from the core pressing the same keys (FakeBonusPanel).
+// clang-format off
 void FrmBonusTest::reverseFillsBonusAndRecalculates_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("bonus");
-    QTest::addColumn<QString>("rate");
-    QTest::addColumn<QString>("tax");
     QTest::addColumn<QString>("afterTax");
-    QTest::newRow("49000 by Enter: 20 % row, back to the cent") << "enter"
-                                                                << "49000"
-                                                                << "60556.25"
-                                                                << "20 %"
-                                                                << "11556.25"
-                                                                << "49000.00";
-    QTest::newRow("20000 by click: 10 % row") << "click"
-                                              << "20000"
-                                              << "22105.56"
-                                              << "10 %"
-                                              << "2105.56"
-                                              << "20000.00";
-    QTest::newRow("17460 by Enter: on the 3 % bound, bonus read back as 18000") << "enter"
-                                                                                << "17460"
-                                                                                << "18000"
-                                                                                << "3 %"
-                                                                                << "540.00"
-                                                                                << "17460.00";
-    QTest::newRow("400000 by click: 30 % row less 2755") << "click"
-                                                         << "400000"
-                                                         << "567492.86"
-                                                         << "30 %"
-                                                         << "167492.86"
-                                                         << "400000.00";
-    QTest::newRow("0 by Enter: a zero bonus") << "enter"
-                                              << "0"
-                                              << "0"
-                                              << "3 %"
-                                              << "0.00"
-                                              << "0.00";
+    QTest::newRow("49000 by Enter: 20 % row, back to the cent") << "enter" << "49000" << "60556.25" << "49000.00";
+    QTest::newRow("20000 by click: 10 % row") << "click" << "20000" << "22105.56" << "20000.00";
+    QTest::newRow("17460 by Enter: on the 3 % bound, bonus read back as 18000") << "enter" << "17460" << "18000" << "17460.00";
+    QTest::newRow("400000 by click: 30 % row less 2755") << "click" << "400000" << "567492.86" << "400000.00";
+    QTest::newRow("0 by Enter: a zero bonus") << "enter" << "0" << "0" << "0.00";
 }
+// clang-format on
 
 void FrmBonusTest::reverseFillsBonusAndRecalculates()
 {
@@ -353,11 +326,23 @@ void FrmBonusTest::reverseFillsBonusAndRecalculates()
     else
         ui.Enter("TxtIncomeTaxed");
 
+    test::FakeBonusPanel core;
+    core.Actions().Calculate();
+    core.afterTax.SetText(typed.toStdString());
+    QVERIFY(core.Actions().Reverse());
+    auto q = [](const std::string& text) { return QString::fromStdString(text); };
     const TTexts texts = ui.AllTexts();
     QTEST(texts["txtIncome"], "bonus");
-    QTEST(texts["LblRate"], "rate");
-    QTEST(texts["txtTax"], "tax");
     QTEST(texts["TxtIncomeTaxed"], "afterTax");
+    QCOMPARE(texts["txtIncome"], q(core.income.Text()));
+    QCOMPARE(texts["LblAverage"], q(core.average));
+    QCOMPARE(texts["LblRate"], q(core.rate));
+    QCOMPARE(texts["LblDeduct"], q(core.deduct));
+    QCOMPARE(texts["txtTax"], q(core.tax.Text()));
+    QCOMPARE(texts["TxtIncomeTaxed"], q(core.afterTax.Text()));
+    QCOMPARE(texts["lblCalc1"], q(core.lines[0]));
+    QCOMPARE(texts["lblCalc2"], q(core.lines[1]));
+    QCOMPARE(texts["lblWarn"], q(core.warning));
     QCOMPARE(texts["LblMsg_1"], QString());
     QCOMPARE(texts["LblMsg_2"], QString());
     QCOMPARE(ui.FocusName(), QStringLiteral("txtIncome"));
@@ -408,6 +393,7 @@ void FrmBonusTest::hidingAndShowingKeepsTextsAndFocusesBonusField()
 
 // Right and left presses swap the looks alike; only a left click acts, and
 // it acts while the pressed look is on.
+// clang-format off
 void FrmBonusTest::buttonsShowPressedLooks_data()
 {
     QTest::addColumn<QString>("button");
@@ -422,6 +408,7 @@ void FrmBonusTest::buttonsShowPressedLooks_data()
     QTest::newRow("Reverse, left") << "BtnAnti" << Qt::LeftButton << 5 << 4 << true;
     QTest::newRow("Reverse, right") << "BtnAnti" << Qt::RightButton << 5 << 4 << false;
 }
+// clang-format on
 
 void FrmBonusTest::buttonsShowPressedLooks()
 {
@@ -492,6 +479,7 @@ void FrmBonusTest::resetTextsFollowTheCommaSeparator()
 // the full stop and with a comma. Amounts worked by hand: 18000.01 leaves
 // 18000.01 − (1800.001 − 105) = 16305.01, 1154.99 below 18000's 17460.00;
 // 19283.33 × 90 % + 105 = 17459.997 shows 17460.00 too.
+// clang-format off
 void FrmBonusTest::warningLineNamesTheDeadZone_data()
 {
     QTest::addColumn<QString>("separator");
@@ -502,39 +490,17 @@ void FrmBonusTest::warningLineNamesTheDeadZone_data()
         "注意：奖金处于无效区间（18000.00 至 19283.33 之间），发 18000.00 元时税后反而多 1154.99 元");
     const QString other19283 =
         QStringLiteral("税前 19283.33 元也得到同样的税后收入，但多发的部分全部用于缴税");
-    QTest::newRow("first cent of a zone") << "."
-                                          << "txtIncome"
-                                          << "18000.01" << zone18000;
-    QTest::newRow("last cent of a zone")
-        << "."
-        << "txtIncome"
-        << "19283.32"
-        << QStringLiteral(
-               "注意：奖金处于无效区间（18000.00 至 19283.33 之间），发 18000.00 元时税后反而多 0.01 元");
-    QTest::newRow("the bound itself") << "."
-                                      << "txtIncome"
-                                      << "18000" << QString();
-    QTest::newRow("the zone's end") << "."
-                                    << "txtIncome"
-                                    << "19283.33" << QString();
-    QTest::newRow("no zone near") << "."
-                                  << "txtIncome"
-                                  << "24000" << QString();
-    QTest::newRow("reverse with two answers") << "."
-                                              << "TxtIncomeTaxed"
-                                              << "17460" << other19283;
-    QTest::newRow("reverse with one answer") << "."
-                                             << "TxtIncomeTaxed"
-                                             << "20000" << QString();
-    QTest::newRow("comma, forward") << ","
-                                    << "txtIncome"
-                                    << "18000,01"
-                                    << QString(zone18000).replace(QLatin1Char('.'), QLatin1Char(','));
-    QTest::newRow("comma, reverse") << ","
-                                    << "TxtIncomeTaxed"
-                                    << "17460"
-                                    << QString(other19283).replace(QLatin1Char('.'), QLatin1Char(','));
+    QTest::newRow("first cent of a zone") << "." << "txtIncome" << "18000.01" << zone18000;
+    QTest::newRow("last cent of a zone") << "." << "txtIncome" << "19283.32" << QStringLiteral("注意：奖金处于无效区间（18000.00 至 19283.33 之间），发 18000.00 元时税后反而多 0.01 元");
+    QTest::newRow("the bound itself") << "." << "txtIncome" << "18000" << QString();
+    QTest::newRow("the zone's end") << "." << "txtIncome" << "19283.33" << QString();
+    QTest::newRow("no zone near") << "." << "txtIncome" << "24000" << QString();
+    QTest::newRow("reverse with two answers") << "." << "TxtIncomeTaxed" << "17460" << other19283;
+    QTest::newRow("reverse with one answer") << "." << "TxtIncomeTaxed" << "20000" << QString();
+    QTest::newRow("comma, forward") << "," << "txtIncome" << "18000,01" << QString(zone18000).replace(QLatin1Char('.'), QLatin1Char(','));
+    QTest::newRow("comma, reverse") << "," << "TxtIncomeTaxed" << "17460" << QString(other19283).replace(QLatin1Char('.'), QLatin1Char(','));
 }
+// clang-format on
 
 void FrmBonusTest::warningLineNamesTheDeadZone()
 {

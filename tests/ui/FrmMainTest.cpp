@@ -136,6 +136,7 @@ void FrmMainTest::isCentredOnTheScreen()
         QCOMPARE(t.Window->y(), available.top());
 }
 
+// clang-format off
 void FrmMainTest::controlsSitWhereTheLayoutPutsThem_data()
 {
     QTest::addColumn<QString>("name");
@@ -153,6 +154,7 @@ void FrmMainTest::controlsSitWhereTheLayoutPutsThem_data()
     QTest::newRow("Panel1 white host area") << "Panel1" << QRect(8, 124, 913, 425);
     QTest::newRow("panelGZ fills Panel1") << "panelGZ" << QRect(0, 0, 913, 425);
 }
+// clang-format on
 
 void FrmMainTest::controlsSitWhereTheLayoutPutsThem()
 {
@@ -186,6 +188,7 @@ void FrmMainTest::controlsPaintInLayoutOrderUnderPanel1()
                                  "LblCopy", "Image3", "BtnNian", "LblHome", "Panel1"}));
 }
 
+// clang-format off
 void FrmMainTest::labelsShowTheirTextsInTheirFonts_data()
 {
     QTest::addColumn<QString>("name");
@@ -194,18 +197,11 @@ void FrmMainTest::labelsShowTheirTextsInTheirFonts_data()
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("LblTitle: product name, font B white bold")
-        << "LblTitle"
-        << "Quorvane"
-        << "MS Sans Serif" << 11 << true << QColor(255, 255, 255);
-    QTest::newRow("LblCopy: version and contact, font C white")
-        << "LblCopy" << QStringLiteral("Quorvane v2.0  ") + QString::fromUtf8(ContactText) << "MS Sans Serif"
-        << 13 << false << QColor(255, 255, 255);
-    QTest::newRow("LblHome: name, address and 官方网站, font D red")
-        << "LblHome"
-        << QStringLiteral("Quorvane  ") + QString::fromUtf8(HomePageText) + QStringLiteral("  官方网站")
-        << "宋体" << 16 << false << QColor(255, 0, 0);
+    QTest::newRow("LblTitle: product name, font B white bold") << "LblTitle" << "Quorvane" << "MS Sans Serif" << 11 << true << QColor(255, 255, 255);
+    QTest::newRow("LblCopy: version and contact, font C white") << "LblCopy" << QStringLiteral("Quorvane v") + VersionText + "  " + QString::fromUtf8(ContactText) << "MS Sans Serif" << 13 << false << QColor(255, 255, 255);
+    QTest::newRow("LblHome: name, address and 官方网站, font D red") << "LblHome" << QStringLiteral("Quorvane  ") + QString::fromUtf8(HomePageText) + QStringLiteral("  官方网站") << "宋体" << 16 << false << QColor(255, 0, 0);
 }
+// clang-format on
 
 void FrmMainTest::labelsShowTheirTextsInTheirFonts()
 {
@@ -238,6 +234,7 @@ void FrmMainTest::labelsShowTheirTextsInTheirFonts()
     QVERIFY(!label->autoFillBackground());
 }
 
+// clang-format off
 void FrmMainTest::controlsShowTheirPointersAndHints_data()
 {
     QTest::addColumn<QString>("name");
@@ -255,6 +252,7 @@ void FrmMainTest::controlsShowTheirPointersAndHints_data()
     QTest::newRow("LblCopy hand, hint 官方网站") << "LblCopy" << Qt::PointingHandCursor << "官方网站 (F1)";
     QTest::newRow("LblHome hand, hint 官方网站") << "LblHome" << Qt::PointingHandCursor << "官方网站 (F1)";
 }
+// clang-format on
 
 void FrmMainTest::controlsShowTheirPointersAndHints()
 {
@@ -303,7 +301,8 @@ void FrmMainTest::ordinaryScreenDecodesNoDensePicture()
         QVERIFY2(!test::TStartupProbe::DoublePiecesMade(*picture), qPrintable(picture->objectName()));
     }
     for (TPictureButton* button : buttons)
-        QVERIFY2(!test::TStartupProbe::DoubleMade(button->Looks()), qPrintable(button->objectName()));
+        QVERIFY2(!test::TStartupProbe::DoubleMade(test::TStartupProbe::Looks(*button)),
+                 qPrintable(button->objectName()));
 }
 
 void FrmMainTest::startsWithOnlyTheSalaryPanel()
@@ -358,6 +357,7 @@ void FrmMainTest::choosingTheShownSalaryPanelChangesNothing()
     QCOMPARE(t.Look(), before);
 }
 
+// clang-format off
 void FrmMainTest::smallButtonsSwapLooksOnHoverAndLeave_data()
 {
     QTest::addColumn<QString>("name");
@@ -366,6 +366,7 @@ void FrmMainTest::smallButtonsSwapLooksOnHoverAndLeave_data()
     QTest::newRow("BtnClose: image 1 over it, image 0 after") << "BtnClose" << 1 << 0;
     QTest::newRow("BtnMini: image 3 over it, image 2 after") << "BtnMini" << 3 << 2;
 }
+// clang-format on
 
 void FrmMainTest::smallButtonsSwapLooksOnHoverAndLeave()
 {
@@ -395,17 +396,17 @@ void FrmMainTest::movingFromMinimiseOntoCloseSwapsBoth()
     QCOMPARE(ShownPicture(close), TopListImage(1));
 }
 
+// clang-format off
 void FrmMainTest::linksOpenTheWebSite_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<QStringList>("calls");
-    QTest::newRow("left click on LblHome opens the site")
-        << "LblHome" << Qt::LeftButton << QStringList{"open " + HomeUrl()};
-    QTest::newRow("left click on LblCopy opens the site")
-        << "LblCopy" << Qt::LeftButton << QStringList{"open " + HomeUrl()};
+    QTest::newRow("left click on LblHome opens the site") << "LblHome" << Qt::LeftButton << QStringList{"open " + HomeUrl()};
+    QTest::newRow("left click on LblCopy opens the site") << "LblCopy" << Qt::LeftButton << QStringList{"open " + HomeUrl()};
     QTest::newRow("right click on LblHome is no click") << "LblHome" << Qt::RightButton << QStringList{};
 }
+// clang-format on
 
 void FrmMainTest::linksOpenTheWebSite()
 {
@@ -436,6 +437,7 @@ void FrmMainTest::failedOpenShowsTheAddress()
     QCOMPARE(t.Look(), before);
 }
 
+// clang-format off
 void FrmMainTest::pressOnTheTitleMovesTheWindow_data()
 {
     QTest::addColumn<QString>("name");
@@ -449,9 +451,9 @@ void FrmMainTest::pressOnTheTitleMovesTheWindow_data()
     QTest::newRow("right press on LblTitle moves") << "LblTitle" << Qt::RightButton << move;
     for (const char* still : {"Image3", "LblHome", "BtnClose", "BtnMini", "BtnGZ", "BtnNian", "Image1",
                               "Image4", "LblCopy", "Panel1"})
-        QTest::newRow(qPrintable(QStringLiteral("left press on %1 does not move").arg(still)))
-            << still << Qt::LeftButton << QStringList{};
+        QTest::newRow(qPrintable(QStringLiteral("left press on %1 does not move").arg(still))) << still << Qt::LeftButton << QStringList{};
 }
+// clang-format on
 
 void FrmMainTest::pressOnTheTitleMovesTheWindow()
 {

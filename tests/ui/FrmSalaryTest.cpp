@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The salary panel driven as a user drives it: typing, Enter, clicks and
 // presses on the picture buttons through the window, switching the panel
-// away and back. Expected texts are the worked examples of the tax rules and
-// hand calculations. A recording desktop stands in for the box and browser.
+// away and back. Expected figures are the worked examples of the tax rules and
+// hand calculations, or, where a test is about the wiring, come from the core
+// pressing the same keys. A recording desktop stands in for the box and browser.
 #include "FakePanels.h"
 #include "FrmSalaryFixture.h"
 #include "ULocaleSeparator.h"
@@ -58,6 +59,7 @@ private slots:
     void separatorFollowsTheSystemLocale();
 };
 
+// clang-format off
 void FrmSalaryTest::captionsShowTheirTextsInTheirFonts_data()
 {
     QTest::addColumn<QString>("name");
@@ -67,46 +69,26 @@ void FrmSalaryTest::captionsShowTheirTextsInTheirFonts_data()
     QTest::addColumn<QString>("colour");  // empty: the system's window text
     QTest::addColumn<bool>("rightAligned");
     const QString windowText;
-    QTest::newRow("title in E, maroon") << "StaticText12"
-                                        << "工资计算器" << 16 << true << "#800000" << false;
-    QTest::newRow("salary caption in B") << "StaticText1"
-                                         << "税前工资" << 13 << true << windowText << true;
-    QTest::newRow("insurance caption in B") << "StaticText2"
-                                            << "五险一金" << 13 << true << windowText << true;
-    QTest::newRow("threshold caption in B") << "StaticText3"
-                                            << "起征点" << 13 << true << windowText << true;
-    QTest::newRow("taxable caption in B") << "StaticText9"
-                                          << "应纳税所得额" << 13 << true << windowText << true;
-    QTest::newRow("rate caption in B") << "StaticText10"
-                                       << "税率" << 13 << true << windowText << true;
-    QTest::newRow("deduction caption in B") << "StaticText11"
-                                            << "速算扣除数" << 13 << true << windowText << true;
-    QTest::newRow("tax caption in B") << "StaticText4"
-                                      << "应纳税额" << 13 << true << windowText << true;
-    QTest::newRow("after-tax caption in B") << "StaticText5"
-                                            << "税后工资" << 13 << true << windowText << true;
-    QTest::newRow("formula 1 with full-width minus signs")
-        << "StaticText6" << QStringLiteral("应纳税所得额 = 税前工资 \uFF0D 五险一金 \uFF0D 起征点") << 15
-        << false << windowText << false;
-    QTest::newRow("formula 2 with a letter x")
-        << "StaticText7" << QStringLiteral("应纳税额 = 应纳税所得额 x 税率 \uFF0D 速算扣除数") << 15 << false
-        << windowText << false;
-    QTest::newRow("formula 3 with two blanks before the second minus")
-        << "StaticText8" << QStringLiteral("税后工资 = 税前工资 \uFF0D 五险一金  \uFF0D 应纳税额") << 15
-        << false << windowText << false;
-    QTest::newRow("taxable result in A") << "LblTaxableIncome"
-                                         << "0.00" << 16 << false << windowText << false;
-    QTest::newRow("message in C, red") << "lblMsg_1"
-                                       << "" << 11 << false << "#ff0000" << false;
-    QTest::newRow("formula line in D, blue") << "lblCalc1"
-                                             << "" << 15 << false << "#0000ff" << false;
-    QTest::newRow("salary field in A") << "txtIncome"
-                                       << "" << 16 << false << windowText << false;
-    QTest::newRow("tax field in A, red") << "TxtTax"
-                                         << "" << 16 << false << "#ff0000" << false;
-    QTest::newRow("after-tax field in A, blue") << "TxtAfterTax"
-                                                << "" << 16 << false << "#0000ff" << false;
+    QTest::newRow("title in E, maroon") << "StaticText12" << "工资计算器" << 16 << true << "#800000" << false;
+    QTest::newRow("salary caption in B") << "StaticText1" << "税前工资" << 13 << true << windowText << true;
+    QTest::newRow("insurance caption in B") << "StaticText2" << "五险一金" << 13 << true << windowText << true;
+    QTest::newRow("threshold caption in B") << "StaticText3" << "起征点" << 13 << true << windowText << true;
+    QTest::newRow("taxable caption in B") << "StaticText9" << "应纳税所得额" << 13 << true << windowText << true;
+    QTest::newRow("rate caption in B") << "StaticText10" << "税率" << 13 << true << windowText << true;
+    QTest::newRow("deduction caption in B") << "StaticText11" << "速算扣除数" << 13 << true << windowText << true;
+    QTest::newRow("tax caption in B") << "StaticText4" << "应纳税额" << 13 << true << windowText << true;
+    QTest::newRow("after-tax caption in B") << "StaticText5" << "税后工资" << 13 << true << windowText << true;
+    QTest::newRow("formula 1 with full-width minus signs") << "StaticText6" << QStringLiteral("应纳税所得额 = 税前工资 \uFF0D 五险一金 \uFF0D 起征点") << 15 << false << windowText << false;
+    QTest::newRow("formula 2 with a letter x") << "StaticText7" << QStringLiteral("应纳税额 = 应纳税所得额 x 税率 \uFF0D 速算扣除数") << 15 << false << windowText << false;
+    QTest::newRow("formula 3 with two blanks before the second minus") << "StaticText8" << QStringLiteral("税后工资 = 税前工资 \uFF0D 五险一金  \uFF0D 应纳税额") << 15 << false << windowText << false;
+    QTest::newRow("taxable result in A") << "LblTaxableIncome" << "0.00" << 16 << false << windowText << false;
+    QTest::newRow("message in C, red") << "lblMsg_1" << "" << 11 << false << "#ff0000" << false;
+    QTest::newRow("formula line in D, blue") << "lblCalc1" << "" << 15 << false << "#0000ff" << false;
+    QTest::newRow("salary field in A") << "txtIncome" << "" << 16 << false << windowText << false;
+    QTest::newRow("tax field in A, red") << "TxtTax" << "" << 16 << false << "#ff0000" << false;
+    QTest::newRow("after-tax field in A, blue") << "TxtAfterTax" << "" << 16 << false << "#0000ff" << false;
 }
+// clang-format on
 
 void FrmSalaryTest::captionsShowTheirTextsInTheirFonts()
 {
@@ -177,32 +159,24 @@ void FrmSalaryTest::onlyTheFiveEntriesTakeTheFocusInTabOrder()
 // leaves the focus in txtSafe, where Enter was pressed.
 // The texts come from the core pressing the same keys (FakeSalaryPanel): the
 // numbers are the calculation's, checked in calc_tests; here the wiring.
+// clang-format off
 void FrmSalaryTest::calculationFillsEveryText_data()
 {
     QTest::addColumn<QString>("income");
     QTest::addColumn<QString>("safe");
     QTest::addColumn<int>("point");
-    QTest::newRow("10000 less 1000 at 3500") << "10000"
-                                             << "1000" << 0;
-    QTest::newRow("10000 less 1000 at 4800") << "10000"
-                                             << "1000" << 1;
-    QTest::newRow("3000 with empty insurance is untaxed") << "3000"
-                                                          << "" << 0;
-    QTest::newRow("exactly the threshold is untaxed") << "3500"
-                                                      << "" << 0;
-    QTest::newRow("one cent above the threshold is taxed") << "3500.01"
-                                                           << "" << 0;
-    QTest::newRow("3600.3 less 100.3 leaves a tiny taxed remainder") << "3600.3"
-                                                                     << "100.3" << 0;
-    QTest::newRow("typed cents are normalised") << "10000.50"
-                                                << "1000.25" << 0;
-    QTest::newRow("sign, blanks and a third decimal are read") << "+12000.999"
-                                                               << "  500 " << 0;
-    QTest::newRow("85000 reaches the top bracket") << "85000"
-                                                   << "" << 0;
-    QTest::newRow("insurance above the salary") << "3000"
-                                                << "5000" << 0;
+    QTest::newRow("10000 less 1000 at 3500") << "10000" << "1000" << 0;
+    QTest::newRow("10000 less 1000 at 4800") << "10000" << "1000" << 1;
+    QTest::newRow("3000 with empty insurance is untaxed") << "3000" << "" << 0;
+    QTest::newRow("exactly the threshold is untaxed") << "3500" << "" << 0;
+    QTest::newRow("one cent above the threshold is taxed") << "3500.01" << "" << 0;
+    QTest::newRow("3600.3 less 100.3 leaves a tiny taxed remainder") << "3600.3" << "100.3" << 0;
+    QTest::newRow("typed cents are normalised") << "10000.50" << "1000.25" << 0;
+    QTest::newRow("sign, blanks and a third decimal are read") << "+12000.999" << "  500 " << 0;
+    QTest::newRow("85000 reaches the top bracket") << "85000" << "" << 0;
+    QTest::newRow("insurance above the salary") << "3000" << "5000" << 0;
 }
+// clang-format on
 
 void FrmSalaryTest::calculationFillsEveryText()
 {
@@ -258,6 +232,7 @@ void FrmSalaryTest::resultLabelsAreSizedToTheirText()
     QVERIFY(message->width() >= message->fontMetrics().horizontalAdvance(Invalid));
 }
 
+// clang-format off
 void FrmSalaryTest::enterCalculatesOnlyInTheTwoEntryFields_data()
 {
     QTest::addColumn<QString>("field");
@@ -271,6 +246,7 @@ void FrmSalaryTest::enterCalculatesOnlyInTheTwoEntryFields_data()
     QTest::newRow("Escape in txtIncome") << "txtIncome" << int(Qt::Key_Escape) << false;
     QTest::newRow("Space in txtSafe") << "txtSafe" << int(Qt::Key_Space) << false;
 }
+// clang-format on
 
 void FrmSalaryTest::enterCalculatesOnlyInTheTwoEntryFields()
 {
@@ -293,6 +269,7 @@ void FrmSalaryTest::enterCalculatesOnlyInTheTwoEntryFields()
 
 // A calculation of 10000 less 1000 first fills the tax fields with 545.00 and
 // 8455.00; then the row types over the fields it names and starts an action.
+// clang-format off
 void FrmSalaryTest::failedReadingShowsOneMessage_data()
 {
     QTest::addColumn<QString>("action");     // Enter in a field, or a button
@@ -302,44 +279,21 @@ void FrmSalaryTest::failedReadingShowsOneMessage_data()
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<double>("income");  // FIncome afterwards
     const QString keep;
-    QTest::newRow("empty salary: insurance is not read")
-        << "txtIncome" << QStringList{"", "abc", keep, keep} << "lblMsg_1"
-        << "txtIncome" << QStringList{"", "abc", "545.00", "8455.00"} << 10000.0;
-    QTest::newRow("letters in the salary, by the Calculate button")
-        << "BtnCalc" << QStringList{"12a", keep, keep, keep} << "lblMsg_1"
-        << "txtIncome" << QStringList{"12a", "1000", "545.00", "8455.00"} << 10000.0;
-    QTest::newRow("salary beyond the double range")
-        << "txtIncome" << QStringList{"1e400", keep, keep, keep} << "lblMsg_1"
-        << "txtIncome" << QStringList{"1e400", "1000", "545.00", "8455.00"} << 10000.0;
-    QTest::newRow("negative insurance after a salary that reads")
-        << "txtSafe" << QStringList{"20000.10", "-1", keep, keep} << "lblMsg_2"
-        << "txtSafe" << QStringList{"20000.1", "-1", "545.00", "8455.00"} << 20000.1;
-    QTest::newRow("reverse from tax: bad insurance is read first")
-        << "BtnAntiTax" << QStringList{keep, "x", "", keep} << "lblMsg_2"
-        << "txtSafe" << QStringList{"10000", "x", "", "8455.00"} << 10000.0;
-    QTest::newRow("reverse from tax: empty tax")
-        << "BtnAntiTax" << QStringList{keep, "", "", keep} << "lblMsg_3"
-        << "TxtTax" << QStringList{"10000", "0", "", "8455.00"} << 10000.0;
-    QTest::newRow("reverse from tax: negative tax")
-        << "BtnAntiTax" << QStringList{keep, "200", "-5", keep} << "lblMsg_3"
-        << "TxtTax" << QStringList{"10000", "200", "-5", "8455.00"} << 10000.0;
-    QTest::newRow("reverse from after tax: after tax is read first")
-        << "BtnAntiAfterTax" << QStringList{keep, "x", keep, ""} << "lblMsg_4"
-        << "TxtAfterTax" << QStringList{"10000", "x", "545.00", ""} << 10000.0;
-    QTest::newRow("reverse from after tax: bad insurance")
-        << "BtnAntiAfterTax" << QStringList{keep, "1,5", keep, "5000.00"} << "lblMsg_2"
-        << "txtSafe" << QStringList{"10000", "1,5", "545.00", "5000"} << 10000.0;
+    QTest::newRow("empty salary: insurance is not read") << "txtIncome" << QStringList{"", "abc", keep, keep} << "lblMsg_1" << "txtIncome" << QStringList{"", "abc", "545.00", "8455.00"} << 10000.0;
+    QTest::newRow("letters in the salary, by the Calculate button") << "BtnCalc" << QStringList{"12a", keep, keep, keep} << "lblMsg_1" << "txtIncome" << QStringList{"12a", "1000", "545.00", "8455.00"} << 10000.0;
+    QTest::newRow("salary beyond the double range") << "txtIncome" << QStringList{"1e400", keep, keep, keep} << "lblMsg_1" << "txtIncome" << QStringList{"1e400", "1000", "545.00", "8455.00"} << 10000.0;
+    QTest::newRow("negative insurance after a salary that reads") << "txtSafe" << QStringList{"20000.10", "-1", keep, keep} << "lblMsg_2" << "txtSafe" << QStringList{"20000.1", "-1", "545.00", "8455.00"} << 20000.1;
+    QTest::newRow("reverse from tax: bad insurance is read first") << "BtnAntiTax" << QStringList{keep, "x", "", keep} << "lblMsg_2" << "txtSafe" << QStringList{"10000", "x", "", "8455.00"} << 10000.0;
+    QTest::newRow("reverse from tax: empty tax") << "BtnAntiTax" << QStringList{keep, "", "", keep} << "lblMsg_3" << "TxtTax" << QStringList{"10000", "0", "", "8455.00"} << 10000.0;
+    QTest::newRow("reverse from tax: negative tax") << "BtnAntiTax" << QStringList{keep, "200", "-5", keep} << "lblMsg_3" << "TxtTax" << QStringList{"10000", "200", "-5", "8455.00"} << 10000.0;
+    QTest::newRow("reverse from after tax: after tax is read first") << "BtnAntiAfterTax" << QStringList{keep, "x", keep, ""} << "lblMsg_4" << "TxtAfterTax" << QStringList{"10000", "x", "545.00", ""} << 10000.0;
+    QTest::newRow("reverse from after tax: bad insurance") << "BtnAntiAfterTax" << QStringList{keep, "1,5", keep, "5000.00"} << "lblMsg_2" << "txtSafe" << QStringList{"10000", "1,5", "545.00", "5000"} << 10000.0;
     // A salary that no field takes (above 10^12) is reported on the reverse's input.
-    QTest::newRow("reverse from a tax whose salary is too large")
-        << "BtnAntiTax" << QStringList{keep, "", "4.5e11", keep} << "lblMsg_3"
-        << "TxtTax" << QStringList{"10000", "0", "450000000000", "8455.00"} << 10000.0;
-    QTest::newRow("reverse from an after tax whose salary is too large")
-        << "BtnAntiAfterTax" << QStringList{keep, "", keep, "6e11"} << "lblMsg_4"
-        << "TxtAfterTax" << QStringList{"10000", "0", "545.00", "600000000000"} << 10000.0;
-    QTest::newRow("tax above the largest amount")
-        << "BtnAntiTax" << QStringList{keep, "", "1e308", keep} << "lblMsg_3"
-        << "TxtTax" << QStringList{"10000", "0", "1e308", "8455.00"} << 10000.0;
+    QTest::newRow("reverse from a tax whose salary is too large") << "BtnAntiTax" << QStringList{keep, "", "4.5e11", keep} << "lblMsg_3" << "TxtTax" << QStringList{"10000", "0", "450000000000", "8455.00"} << 10000.0;
+    QTest::newRow("reverse from an after tax whose salary is too large") << "BtnAntiAfterTax" << QStringList{keep, "", keep, "6e11"} << "lblMsg_4" << "TxtAfterTax" << QStringList{"10000", "0", "545.00", "600000000000"} << 10000.0;
+    QTest::newRow("tax above the largest amount") << "BtnAntiTax" << QStringList{keep, "", "1e308", keep} << "lblMsg_3" << "TxtTax" << QStringList{"10000", "0", "1e308", "8455.00"} << 10000.0;
 }
+// clang-format on
 
 void FrmSalaryTest::failedReadingShowsOneMessage()
 {
@@ -350,7 +304,7 @@ void FrmSalaryTest::failedReadingShowsOneMessage()
     QFETCH(QStringList, shown);
     QFETCH(double, income);
     TPanelUnderTest t;
-    t.Desktop.TodayDate = QDate(2024, 3, 5);  // a reminder would show
+    t.Desktop.TodayDate = DayAfterReminder();  // a reminder would show
     QVERIFY(QTest::qWaitForWindowActive(&t.Window));
     t.Type("txtIncome", "10000");
     t.Type("txtSafe", "1000");
@@ -407,78 +361,33 @@ void FrmSalaryTest::resetEmptiesTheFieldsButKeepsTheState()
 }
 
 // The reverse's input is typed, its button clicked; the pre-tax salary found
-// is then calculated forward, which fills every text again.
+// is then calculated forward, which fills every text again. The salary found
+// is each row's point, worked by hand (tax 1 at 3 % is 33.33 taxable); the
+// other texts come from the core pressing the same button (FakeSalaryPanel),
+// whose figures calc_tests check.
+// clang-format off
 void FrmSalaryTest::reverseCalculatesForwardFromThePreTaxSalary_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("point");
     QTest::addColumn<QString>("safe");
     QTest::addColumn<QString>("amount");  // typed into TxtTax or TxtAfterTax
-    // txtIncome, txtSafe, taxable, rate, deduction, tax, after tax, line 1
-    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("income");  // the salary found, as txtIncome shows it
     QTest::addColumn<bool>("taxed");
-    QTest::newRow("tax 1 gives 3533.33")
-        << "BtnAntiTax" << 0 << ""
-        << "1" << QStringList{"3533.33", "0",    "33.33",   "3 %",
-                              "0.00",    "1.00", "3532.33", "= 3533.33 － 0 － 3500 = 33.33"}
-        << true;
-    QTest::newRow("tax 45 at the top of the first bracket")
-        << "BtnAntiTax" << 0 << ""
-        << "45" << QStringList{"5000", "0",     "1500.00", "3 %",
-                               "0.00", "45.00", "4955.00", "= 5000.00 － 0 － 3500 = 1500.00"}
-        << true;
-    QTest::newRow("tax 45.01 in the second bracket")
-        << "BtnAntiTax" << 0 << ""
-        << "45.01" << QStringList{"5000.1", "0",     "1500.10", "10 %",
-                                  "105.00", "45.01", "4955.09", "= 5000.10 － 0 － 3500 = 1500.10"}
-        << true;
-    QTest::newRow("tax 545 with insurance 1000")
-        << "BtnAntiTax" << 0 << "1000"
-        << "545" << QStringList{"10000",  "1000",   "5500.00", "20 %",
-                                "555.00", "545.00", "8455.00", "= 10000.00 － 1000 － 3500 = 5500.00"}
-        << true;
-    QTest::newRow("tax 0 gives the threshold, untaxed")
-        << "BtnAntiTax" << 0 << ""
-        << "0" << QStringList{"3500", "0",    "0.00",    "0.00%",
-                              "0.00", "0.00", "3500.00", "= 3500.00 － 0.00 － 3500 = 0.00 (无需缴税) "}
-        << false;
-    QTest::newRow("after tax 8455 with insurance 1000")
-        << "BtnAntiAfterTax" << 0 << "1000"
-        << "8455" << QStringList{"10000",  "1000",   "5500.00", "20 %",
-                                 "555.00", "545.00", "8455.00", "= 10000.00 － 1000 － 3500 = 5500.00"}
-        << true;
-    QTest::newRow("after tax 5000.01 gives 5050.01")
-        << "BtnAntiAfterTax" << 0 << ""
-        << "5000.01" << QStringList{"5050.01", "0",     "1550.01", "10 %",
-                                    "105.00",  "50.00", "5000.01", "= 5050.01 － 0 － 3500 = 1550.01"}
-        << true;
-    QTest::newRow("after tax 30755.01 gives 38500.01")
-        << "BtnAntiAfterTax" << 0 << ""
-        << "30755.01" << QStringList{"38500.01", "0",       "35000.01", "30 %",
-                                     "2755.00",  "7745.00", "30755.01", "= 38500.01 － 0 － 3500 = 35000.01"}
-        << true;
-    QTest::newRow("after tax 44755 gives 58500")
-        << "BtnAntiAfterTax" << 0 << ""
-        << "44755" << QStringList{"58500",   "0",        "55000.00", "30 %",
-                                  "2755.00", "13745.00", "44755.00", "= 58500.00 － 0 － 3500 = 55000.00"}
-        << true;
-    QTest::newRow("after tax equal to the threshold 3500")
-        << "BtnAntiAfterTax" << 0 << ""
-        << "3500" << QStringList{"3500", "0",    "0.00",    "0.00%",
-                                 "0.00", "0.00", "3500.00", "= 3500.00 － 0.00 － 3500 = 0.00 (无需缴税) "}
-        << false;
-    QTest::newRow("after tax equal to the threshold 4800 with insurance 200")
-        << "BtnAntiAfterTax" << 1 << "200"
-        << "4800" << QStringList{"5000", "200",  "0.00",    "0.00%",
-                                 "0.00", "0.00", "4800.00", "= 5000.00 － 200.00 － 4800 = 0.00 (无需缴税) "}
-        << false;
-    QTest::newRow("after tax 3000 below the threshold with insurance 500")
-        << "BtnAntiAfterTax" << 0 << "500"
-        << "3000"
-        << QStringList{"3500", "500",  "0.00",    "0.00%",
-                       "0.00", "0.00", "3000.00", "= 3500.00 － 500.00 － 3500 = -500.00 (无需缴税) "}
-        << false;
+    QTest::newRow("tax 1 gives 3533.33") << "BtnAntiTax" << 0 << "" << "1" << "3533.33" << true;
+    QTest::newRow("tax 45 at the top of the first bracket") << "BtnAntiTax" << 0 << "" << "45" << "5000" << true;
+    QTest::newRow("tax 45.01 in the second bracket") << "BtnAntiTax" << 0 << "" << "45.01" << "5000.1" << true;
+    QTest::newRow("tax 545 with insurance 1000") << "BtnAntiTax" << 0 << "1000" << "545" << "10000" << true;
+    QTest::newRow("tax 0 gives the threshold, untaxed") << "BtnAntiTax" << 0 << "" << "0" << "3500" << false;
+    QTest::newRow("after tax 8455 with insurance 1000") << "BtnAntiAfterTax" << 0 << "1000" << "8455" << "10000" << true;
+    QTest::newRow("after tax 5000.01 gives 5050.01") << "BtnAntiAfterTax" << 0 << "" << "5000.01" << "5050.01" << true;
+    QTest::newRow("after tax 30755.01 gives 38500.01") << "BtnAntiAfterTax" << 0 << "" << "30755.01" << "38500.01" << true;
+    QTest::newRow("after tax 44755 gives 58500") << "BtnAntiAfterTax" << 0 << "" << "44755" << "58500" << true;
+    QTest::newRow("after tax equal to the threshold 3500") << "BtnAntiAfterTax" << 0 << "" << "3500" << "3500" << false;
+    QTest::newRow("after tax equal to the threshold 4800 with insurance 200") << "BtnAntiAfterTax" << 1 << "200" << "4800" << "5000" << false;
+    QTest::newRow("after tax 3000 below the threshold with insurance 500") << "BtnAntiAfterTax" << 0 << "500" << "3000" << "3500" << false;
 }
+// clang-format on
 
 void FrmSalaryTest::reverseCalculatesForwardFromThePreTaxSalary()
 {
@@ -486,20 +395,37 @@ void FrmSalaryTest::reverseCalculatesForwardFromThePreTaxSalary()
     QFETCH(int, point);
     QFETCH(QString, safe);
     QFETCH(QString, amount);
-    QFETCH(QStringList, shown);
+    QFETCH(QString, income);
     QFETCH(bool, taxed);
     TPanelUnderTest t;
     QVERIFY(QTest::qWaitForWindowActive(&t.Window));
-    const char* input = button == "BtnAntiTax" ? "TxtTax" : "TxtAfterTax";
+    const bool fromTax = button == "BtnAntiTax";
+    const char* input = fromTax ? "TxtTax" : "TxtAfterTax";
     t.ChoosePoint(point);
     t.Type("txtIncome", "123");  // overwritten by the salary found
     t.Type("txtSafe", safe);
     t.Type(input, amount);
     t.Click(qPrintable(button));
+
+    FakeSalaryPanel core(t.Find<QComboBox>("CmbPoint")->currentText().toStdString());
+    core.income.SetText("123");
+    core.safe.SetText(safe.toStdString());
+    (fromTax ? core.tax : core.afterTax).SetText(amount.toStdString());
+    if (fromTax)
+        core.Actions().ReverseFromTax();
+    else
+        core.Actions().ReverseFromAfterTax();
+    auto q = [](const std::string& text) { return QString::fromStdString(text); };
+    const QStringList shown = {
+        q(core.income.Text()), q(core.safe.Text()), q(core.taxableIncome),   q(core.rate),
+        q(core.deduct),        q(core.tax.Text()),  q(core.afterTax.Text()), q(core.lines[0]),
+        q(core.lines[1]),      q(core.lines[2])};
     const QStringList texts = {t.Text("txtIncome"),   t.Text("txtSafe"),   t.Text("LblTaxableIncome"),
                                t.Text("LblRate"),     t.Text("LblDeduct"), t.Text("TxtTax"),
-                               t.Text("TxtAfterTax"), t.Text("lblCalc1")};
+                               t.Text("TxtAfterTax"), t.Text("lblCalc1"),  t.Text("lblCalc2"),
+                               t.Text("lblCalc3")};
     QCOMPARE(texts, shown);
+    QCOMPARE(t.Text("txtIncome"), income);
     for (const char* label : MessageLabels)
         QCOMPARE(t.Text(label), QString());
     // Calculate ends the reverse as it ends any calculation.
@@ -540,6 +466,7 @@ void FrmSalaryTest::switchingAwayAndBackKeepsTextsAndFocusesTheSalary()
 // The button is pressed and released through the window over a panel with a
 // salary typed and every other field empty: a left click runs the button's
 // handler, which changes some text; a right click runs nothing.
+// clang-format off
 void FrmSalaryTest::buttonsShowTheirPressedLook_data()
 {
     QTest::addColumn<QString>("button");
@@ -557,6 +484,7 @@ void FrmSalaryTest::buttonsShowTheirPressedLook_data()
     QTest::newRow("BtnAntiAfterTax left") << "BtnAntiAfterTax" << left << 5 << 4;
     QTest::newRow("BtnAntiAfterTax right") << "BtnAntiAfterTax" << right << 5 << 4;
 }
+// clang-format on
 
 void FrmSalaryTest::buttonsShowTheirPressedLook()
 {
@@ -585,6 +513,7 @@ void FrmSalaryTest::buttonsShowTheirPressedLook()
 
 // Everything read or shown follows the separator, the zeros of no tax due
 // and of the cleared labels too.
+// clang-format off
 void FrmSalaryTest::commaSeparatorReadsAndWritesCommas_data()
 {
     QTest::addColumn<QString>("income");
@@ -592,30 +521,11 @@ void FrmSalaryTest::commaSeparatorReadsAndWritesCommas_data()
     // txtIncome, txtSafe, taxable, rate, tax, after tax, line 1
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QString>("message");
-    QTest::newRow("1,5 reads as one and a half")
-        << "1,5"
-        << "" << QStringList{"1,5",
-                             "0",
-                             "0,00",
-                             "0,00%",
-                             "0,00",
-                             "1,50",
-                             "= 1,50 － 0,00 － 3500 = -3498,50 (无需缴税) "}
-        << "";
-    QTest::newRow("taxed amounts with commas")
-        << "10000,50"
-        << "1000,25" << QStringList{"10000,5",
-                                    "1000,25",
-                                    "5500,25",
-                                    "20 %",
-                                    "545,05",
-                                    "8455,20",
-                                    "= 10000,50 － 1000,25 － 3500 = 5500,25"}
-        << "";
-    QTest::newRow("a full stop is no separator then")
-        << "1.5"
-        << "" << QStringList{"1.5", "", "0,00", "0,00%", "", "", ""} << "lblMsg_1";
+    QTest::newRow("1,5 reads as one and a half") << "1,5" << "" << QStringList{"1,5", "0", "0,00", "0,00%", "0,00", "1,50", "= 1,50 － 0,00 － 3500 = -3498,50 (无需缴税) "} << "";
+    QTest::newRow("taxed amounts with commas") << "10000,50" << "1000,25" << QStringList{"10000,5", "1000,25", "5500,25", "20 %", "545,05", "8455,20", "= 10000,50 － 1000,25 － 3500 = 5500,25"} << "";
+    QTest::newRow("a full stop is no separator then") << "1.5" << "" << QStringList{"1.5", "", "0,00", "0,00%", "", "", ""} << "lblMsg_1";
 }
+// clang-format on
 
 void FrmSalaryTest::commaSeparatorReadsAndWritesCommas()
 {

@@ -134,12 +134,14 @@ void KeysTest::initTestCase()
     InstallAccessibleControls();
 }
 
+// clang-format off
 void KeysTest::linksArePressedByScreenReaders_data()
 {
     QTest::addColumn<QString>("link");
     QTest::newRow("LblHome") << "LblHome";
     QTest::newRow("LblCopy") << "LblCopy";
 }
+// clang-format on
 
 // The two links are links to a screen reader, named by their text, and their
 // Press action (posted, like a button's) opens the web site.
@@ -175,6 +177,7 @@ void KeysTest::everyPressableControlHasAKey()
     QVERIFY(pressable >= 13);
 }
 
+// clang-format off
 void KeysTest::hintAndScreenReaderShowTheKey_data()
 {
     QTest::addColumn<QString>("panel");
@@ -183,10 +186,9 @@ void KeysTest::hintAndScreenReaderShowTheKey_data()
     QTest::addColumn<QString>("hint");
     for (const TKeyAction& row : KeyTable())
         if (InMainWindow(row) && QLatin1String(row.Window) != QLatin1String(row.Control))
-            QTest::addRow("%s %s %s", row.Window, row.Control, row.Key)
-                << QString(row.Window) << QString(row.Control) << QString(row.Key)
-                << QString::fromUtf8(row.Hint);
+            QTest::addRow("%s %s %s", row.Window, row.Control, row.Key) << QString(row.Window) << QString(row.Control) << QString(row.Key) << QString::fromUtf8(row.Hint);
 }
+// clang-format on
 
 void KeysTest::hintAndScreenReaderShowTheKey()
 {
@@ -203,6 +205,7 @@ void KeysTest::hintAndScreenReaderShowTheKey()
     QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{key});
 }
 
+// clang-format off
 void KeysTest::keyDoesWhatAClickDoes_data()
 {
     QTest::addColumn<QString>("panel");
@@ -210,9 +213,9 @@ void KeysTest::keyDoesWhatAClickDoes_data()
     QTest::addColumn<QKeySequence>("key");
     for (const TKeyAction& row : KeyTable())
         if (InMainWindow(row) && QLatin1String(row.Window) != QLatin1String(row.Control))
-            QTest::addRow("%s %s %s", row.Window, row.Control, row.Key)
-                << QString(row.Window) << QString(row.Control) << QKeySequence::fromString(row.Key);
+            QTest::addRow("%s %s %s", row.Window, row.Control, row.Key) << QString(row.Window) << QString(row.Control) << QKeySequence::fromString(row.Key);
 }
+// clang-format on
 
 // The picture each button shows while its click runs is recorded too: the
 // pressed look for a panel button, from the key as from the mouse, and the
@@ -276,35 +279,26 @@ void KeysTest::hiddenPanelsKeysSleep()
     QCOMPARE(qobject_cast<QLineEdit*>(t.Find("txtIncome", "FrmGZ"))->text(), QStringLiteral("7000"));
 }
 
+// clang-format off
 void KeysTest::unboundAltKeysTypeNothing_data()
 {
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("key");
     // The other panel's reverse keys, and Alt keys that belong to nothing.
-    QTest::newRow("salary txtIncome Alt+R") << "FrmGZ"
-                                            << "txtIncome" << int(Qt::Key_R);
-    QTest::newRow("salary txtIncome Alt+G") << "FrmGZ"
-                                            << "txtIncome" << int(Qt::Key_G);
-    QTest::newRow("salary txtIncome Alt+X") << "FrmGZ"
-                                            << "txtIncome" << int(Qt::Key_X);
-    QTest::newRow("salary txtIncome Alt+1") << "FrmGZ"
-                                            << "txtIncome" << int(Qt::Key_1);
-    QTest::newRow("salary txtSafe Alt+R") << "FrmGZ"
-                                          << "txtSafe" << int(Qt::Key_R);
-    QTest::newRow("salary TxtAfterTax Alt+R") << "FrmGZ"
-                                              << "TxtAfterTax" << int(Qt::Key_R);
-    QTest::newRow("salary CmbPoint Alt+4") << "FrmGZ"
-                                           << "CmbPoint" << int(Qt::Key_4);
-    QTest::newRow("bonus txtIncome Alt+T") << "FrmNian"
-                                           << "txtIncome" << int(Qt::Key_T);
-    QTest::newRow("bonus txtIncome Alt+A") << "FrmNian"
-                                           << "txtIncome" << int(Qt::Key_A);
-    QTest::newRow("bonus TxtIncomeTaxed Alt+T") << "FrmNian"
-                                                << "TxtIncomeTaxed" << int(Qt::Key_T);
-    QTest::newRow("bonus txtTax Alt+G") << "FrmNian"
-                                        << "txtTax" << int(Qt::Key_G);
+    QTest::newRow("salary txtIncome Alt+R") << "FrmGZ" << "txtIncome" << int(Qt::Key_R);
+    QTest::newRow("salary txtIncome Alt+G") << "FrmGZ" << "txtIncome" << int(Qt::Key_G);
+    QTest::newRow("salary txtIncome Alt+X") << "FrmGZ" << "txtIncome" << int(Qt::Key_X);
+    QTest::newRow("salary txtIncome Alt+1") << "FrmGZ" << "txtIncome" << int(Qt::Key_1);
+    QTest::newRow("salary txtSafe Alt+R") << "FrmGZ" << "txtSafe" << int(Qt::Key_R);
+    QTest::newRow("salary TxtAfterTax Alt+R") << "FrmGZ" << "TxtAfterTax" << int(Qt::Key_R);
+    QTest::newRow("salary CmbPoint Alt+4") << "FrmGZ" << "CmbPoint" << int(Qt::Key_4);
+    QTest::newRow("bonus txtIncome Alt+T") << "FrmNian" << "txtIncome" << int(Qt::Key_T);
+    QTest::newRow("bonus txtIncome Alt+A") << "FrmNian" << "txtIncome" << int(Qt::Key_A);
+    QTest::newRow("bonus TxtIncomeTaxed Alt+T") << "FrmNian" << "TxtIncomeTaxed" << int(Qt::Key_T);
+    QTest::newRow("bonus txtTax Alt+G") << "FrmNian" << "txtTax" << int(Qt::Key_G);
 }
+// clang-format on
 
 // An Alt key that no control of the shown panel answers changes nothing:
 // no letter in a field, no threshold chosen by its digit.
@@ -323,6 +317,7 @@ void KeysTest::unboundAltKeysTypeNothing()
     QCOMPARE(t.State(), before);
 }
 
+// clang-format off
 void KeysTest::heldKeyActsOnce_data()
 {
     QTest::addColumn<QString>("control");  // where the key is pressed
@@ -343,9 +338,9 @@ void KeysTest::heldKeyActsOnce_data()
     };
     for (const auto& row : keys)
         for (bool flagged : {true, false})
-            QTest::addRow("%s, %s repeats", row.Name, flagged ? "flagged" : "unflagged")
-                << QString(row.Control) << int(row.Key) << int(row.Modifiers) << flagged;
+            QTest::addRow("%s, %s repeats", row.Name, flagged ? "flagged" : "unflagged") << QString(row.Control) << int(row.Key) << int(row.Modifiers) << flagged;
 }
+// clang-format on
 
 // A key held down acts on its first press only. Its repeats would answer
 // each reminder box and open the web site again and again (the recording
@@ -360,7 +355,7 @@ void KeysTest::heldKeyActsOnce()
     QFETCH(bool, flagged);
     TWindowUnderTest t;
     QVERIFY(QTest::qWaitForWindowActive(t.Window.get()));
-    t.Desktop.TodayDate = QDate(2024, 3, 5);  // the reminder is due
+    t.Desktop.TodayDate = test::DayAfterReminder();  // the reminder is due
     TypeEntries(t, "FrmGZ");
     t.Find(control, "FrmGZ")->setFocus();
     const auto held = Qt::KeyboardModifiers(modifiers);

@@ -24,6 +24,8 @@ QString OpenCall()
 class NewVersionTest : public QObject {
     Q_OBJECT
 private slots:
+    void reminderStartsTheDayAfterTheBuildsDate_data();
+    void reminderStartsTheDayAfterTheBuildsDate();
     void reminderDependsOnTheTwoDigitDate_data();
     void reminderDependsOnTheTwoDigitDate();
     void reminderEndsOnlyTaxedCalculations_data();
@@ -33,8 +35,33 @@ private slots:
     void onlyOkOpensTheSite();
 };
 
+// The days around whatever date the build was given.
+// clang-format off
+void NewVersionTest::reminderStartsTheDayAfterTheBuildsDate_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<bool>("reminds");
+    QTest::newRow("the day before") << DayBeforeReminder() << false;
+    QTest::newRow("the day itself") << ReminderDate() << false;
+    QTest::newRow("the day after") << DayAfterReminder() << true;
+}
+// clang-format on
+
+void NewVersionTest::reminderStartsTheDayAfterTheBuildsDate()
+{
+    QFETCH(QDate, today);
+    QFETCH(bool, reminds);
+    TPanelUnderTest t;
+    t.Desktop.TodayDate = today;
+    t.Type("txtIncome", "10000");
+    t.Enter("txtIncome");
+    reminds = reminds && HasNewVersionReminder;
+    QCOMPARE(t.Desktop.Calls, reminds ? QStringList({ReminderCall, OpenCall()}) : QStringList());
+}
+
 // Only the two-digit year, month and day count, compared as texts with the
 // build's date 15-08-18.
+// clang-format off
 void NewVersionTest::reminderDependsOnTheTwoDigitDate_data()
 {
     QTest::addColumn<QDate>("today");
@@ -49,6 +76,7 @@ void NewVersionTest::reminderDependsOnTheTwoDigitDate_data()
     QTest::newRow("99-06-01 in 1999") << QDate(1999, 6, 1) << true;
     QTest::newRow("10-06-01 in 2010") << QDate(2010, 6, 1) << false;
 }
+// clang-format on
 
 void NewVersionTest::reminderDependsOnTheTwoDigitDate()
 {
@@ -63,6 +91,7 @@ void NewVersionTest::reminderDependsOnTheTwoDigitDate()
     QCOMPARE(t.Desktop.Calls, reminds ? QStringList({ReminderCall, OpenCall()}) : QStringList());
 }
 
+// clang-format off
 void NewVersionTest::reminderEndsOnlyTaxedCalculations_data()
 {
     QTest::addColumn<QString>("action");
@@ -71,17 +100,15 @@ void NewVersionTest::reminderEndsOnlyTaxedCalculations_data()
     QTest::newRow("Enter in txtIncome, taxed") << "txtIncome" << QStringList{"10000", "", "", ""} << true;
     QTest::newRow("Enter in txtSafe, taxed") << "txtSafe" << QStringList{"10000", "", "", ""} << true;
     QTest::newRow("Calculate button, taxed") << "BtnCalc" << QStringList{"10000", "", "", ""} << true;
-    QTest::newRow("Calculate, taxed with no tax shown")
-        << "BtnCalc" << QStringList{"3500.01", "", "", ""} << true;
+    QTest::newRow("Calculate, taxed with no tax shown") << "BtnCalc" << QStringList{"3500.01", "", "", ""} << true;
     QTest::newRow("reverse from tax, taxed") << "BtnAntiTax" << QStringList{"", "", "45", ""} << true;
-    QTest::newRow("reverse from after tax, taxed")
-        << "BtnAntiAfterTax" << QStringList{"", "", "", "8455"} << true;
+    QTest::newRow("reverse from after tax, taxed") << "BtnAntiAfterTax" << QStringList{"", "", "", "8455"} << true;
     QTest::newRow("Calculate, untaxed") << "BtnCalc" << QStringList{"3500", "", "", ""} << false;
-    QTest::newRow("reverse from after tax, untaxed")
-        << "BtnAntiAfterTax" << QStringList{"", "", "", "3500"} << false;
+    QTest::newRow("reverse from after tax, untaxed") << "BtnAntiAfterTax" << QStringList{"", "", "", "3500"} << false;
     QTest::newRow("failed reading") << "BtnCalc" << QStringList{"", "", "", ""} << false;
     QTest::newRow("Reset") << "BtnReset" << QStringList{"10000", "", "", ""} << false;
 }
+// clang-format on
 
 void NewVersionTest::reminderEndsOnlyTaxedCalculations()
 {
@@ -89,7 +116,7 @@ void NewVersionTest::reminderEndsOnlyTaxedCalculations()
     QFETCH(QStringList, typed);
     QFETCH(bool, reminds);
     TPanelUnderTest t;
-    t.Desktop.TodayDate = QDate(2024, 3, 5);
+    t.Desktop.TodayDate = DayAfterReminder();
     const char* const fields[] = {"txtIncome", "txtSafe", "TxtTax", "TxtAfterTax"};
     for (int i = 0; i < 4; ++i)
         t.Type(fields[i], typed[i]);
@@ -110,7 +137,7 @@ void NewVersionTest::reminderComesAfterTheResultsEveryTime()
         QSKIP("this build has no new-version reminder");
     TPanelUnderTest t;
     QVERIFY(QTest::qWaitForWindowActive(&t.Window));
-    t.Desktop.TodayDate = QDate(2024, 3, 5);
+    t.Desktop.TodayDate = DayAfterReminder();
     t.Type("txtIncome", "10000");
     t.Type("txtSafe", "1000");
     t.Enter("txtSafe");
@@ -121,6 +148,7 @@ void NewVersionTest::reminderComesAfterTheResultsEveryTime()
                                           "745.00", "10000", "txtIncome"}));
 }
 
+// clang-format off
 void NewVersionTest::onlyOkOpensTheSite_data()
 {
     QTest::addColumn<bool>("okPressed");
@@ -130,9 +158,9 @@ void NewVersionTest::onlyOkOpensTheSite_data()
     QTest::newRow("OK opens the site") << true << false << QStringList{ReminderCall, OpenCall()};
     QTest::newRow("Esc or the close button declines") << false << false << QStringList{ReminderCall};
     QTest::newRow("declined, no browser either") << false << true << QStringList{ReminderCall};
-    QTest::newRow("OK without a browser shows the address")
-        << true << true << QStringList{ReminderCall, OpenCall(), "info 提示|" + NoBrowserText(url)};
+    QTest::newRow("OK without a browser shows the address") << true << true << QStringList{ReminderCall, OpenCall(), "info 提示|" + NoBrowserText(url)};
 }
+// clang-format on
 
 // The box is closed one way or the other at once by the recording desktop.
 void NewVersionTest::onlyOkOpensTheSite()
@@ -143,7 +171,7 @@ void NewVersionTest::onlyOkOpensTheSite()
     if (!HasNewVersionReminder)
         QSKIP("this build has no new-version reminder");
     TPanelUnderTest t;
-    t.Desktop.TodayDate = QDate(2024, 3, 5);
+    t.Desktop.TodayDate = DayAfterReminder();
     t.Desktop.InformationAnswer = okPressed;
     t.Desktop.OpenUrlFails = noBrowser;
     t.Type("txtIncome", "10000");

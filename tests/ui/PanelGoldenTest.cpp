@@ -36,6 +36,7 @@ void PanelGoldenTest::initTestCase()
 }
 
 // Every case that has a golden picture; a new variant is a new row here.
+// clang-format off
 void PanelGoldenTest::panelLooksAsItsGolden_data()
 {
     QTest::addColumn<QString>("panel");
@@ -48,13 +49,13 @@ void PanelGoldenTest::panelLooksAsItsGolden_data()
                 for (int scale : {1, 2}) {
                     const TGoldenCase golden{QLatin1String(panel), QLatin1String(state),
                                              QLatin1String(palette), scale};
-                    QTest::newRow(qPrintable(golden.FileName()))
-                        << golden.Panel << golden.State << golden.Palette << golden.Scale;
+                    QTest::newRow(qPrintable(golden.FileName())) << golden.Panel << golden.State << golden.Palette << golden.Scale;
                 }
             }
         }
     }
 }
+// clang-format on
 
 void PanelGoldenTest::panelLooksAsItsGolden()
 {

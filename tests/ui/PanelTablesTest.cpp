@@ -58,6 +58,7 @@ private slots:
     void everyControlComesFromARow();
 };
 
+// clang-format off
 void PanelTablesTest::everyControlComesFromARow_data()
 {
     QTest::addColumn<QString>("window");
@@ -67,6 +68,7 @@ void PanelTablesTest::everyControlComesFromARow_data()
     QTest::newRow("schedule window") << "schedule";
     QTest::newRow("special deductions dialog") << "special";
 }
+// clang-format on
 
 void PanelTablesTest::everyControlComesFromARow()
 {

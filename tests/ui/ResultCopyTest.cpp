@@ -113,59 +113,22 @@ private slots:
     void resultsAreSelectableButNoTabStops();
 };
 
+// clang-format off
 void ResultCopyTest::copiesTheWholeResult_data()
 {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("salary 10000 less 1000")
-        << "."
-        << "FrmGZ" << QStringList{"txtIncome", "10000", "txtSafe", "1000"}
-        << Lines({"税前工资\t10000", "五险一金\t1000", "起征点\t3500", "应纳税所得额\t5500.00", "税率\t20 %",
-                  "速算扣除数\t555.00", "应纳税额\t545.00", "税后工资\t8455.00",
-                  "应纳税所得额 = 税前工资 － 五险一金 － 起征点", "= 10000.00 － 1000 － 3500 = 5500.00",
-                  "应纳税额 = 应纳税所得额 x 税率 － 速算扣除数", "= 5500.00 * 20 % － 555 = 545.00",
-                  "税后工资 = 税前工资 － 五险一金  － 应纳税额", "= 10000.00 － 1000 － 545.00 = 8455.00"});
-    QTest::newRow("salary 10000.5 less 1000.25, comma")
-        << ","
-        << "FrmGZ" << QStringList{"txtIncome", "10000,5", "txtSafe", "1000,25"}
-        << Lines({"税前工资\t10000,5", "五险一金\t1000,25", "起征点\t3500", "应纳税所得额\t5500,25",
-                  "税率\t20 %", "速算扣除数\t555,00", "应纳税额\t545,05", "税后工资\t8455,20",
-                  "应纳税所得额 = 税前工资 － 五险一金 － 起征点", "= 10000,50 － 1000,25 － 3500 = 5500,25",
-                  "应纳税额 = 应纳税所得额 x 税率 － 速算扣除数", "= 5500,25 * 20 % － 555 = 545,05",
-                  "税后工资 = 税前工资 － 五险一金  － 应纳税额",
-                  "= 10000,50 － 1000,25 － 545,05 = 8455,20"});
-    QTest::newRow("salary without tax: one explanation line")
-        << "."
-        << "FrmGZ" << QStringList{"txtIncome", "3000", "txtSafe", "5000"}
-        << Lines({"税前工资\t3000", "五险一金\t5000", "起征点\t3500", "应纳税所得额\t0.00", "税率\t0.00%",
-                  "速算扣除数\t0.00", "应纳税额\t0.00", "税后工资\t-2000.00",
-                  "应纳税所得额 = 税前工资 － 五险一金 － 起征点",
-                  "= 3000.00 － 5000.00 － 3500 = -5500.00 (无需缴税) "});
-    QTest::newRow("bonus 24000") << "."
-                                 << "FrmNian" << QStringList{"txtIncome", "24000"}
-                                 << Lines({"年终奖金\t24000", "平均每月\t2000.00", "税率\t10 %",
-                                           "速算扣除数\t105.00", "应纳税额\t2295.00", "税后收入\t21705.00",
-                                           "月均应纳税所得额 = 年终奖金 / 12", "= 24000.00 /  12  = 2000.00",
-                                           "应纳税额 = 年终奖金 × 适用税率 - 速算扣除数 ",
-                                           "= 24000.00 * 10 % － 105 = 2295.00"});
-    QTest::newRow("bonus 18012 in a dead zone, comma")
-        << ","
-        << "FrmNian" << QStringList{"txtIncome", "18012"}
-        << Lines({"年终奖金\t18012", "平均每月\t1501,00", "税率\t10 %", "速算扣除数\t105,00",
-                  "应纳税额\t1696,20", "税后收入\t16315,80", "月均应纳税所得额 = 年终奖金 / 12",
-                  "= 18012,00 /  12  = 1501,00", "应纳税额 = 年终奖金 × 适用税率 - 速算扣除数 ",
-                  "= 18012,00 * 10 % － 105 = 1696,20",
-                  // 18000 keeps 17460,00, 1144,20 more than 16315,80.
-                  "注意：奖金处于无效区间（18000,00 至 19283,33 之间），发 18000,00 元时税后反而多 1144,20 "
-                  "元"});
-    QTest::newRow("bonus 0: results without explanation lines")
-        << "."
-        << "FrmNian" << QStringList{"txtIncome", "0"}
-        << Lines({"年终奖金\t0", "平均每月\t0.00", "税率\t3 %", "速算扣除数\t0.00", "应纳税额\t0.00",
-                  "税后收入\t0.00"});
+    QTest::newRow("salary 10000 less 1000") << "." << "FrmGZ" << QStringList{"txtIncome", "10000", "txtSafe", "1000"} << Lines({"税前工资\t10000", "五险一金\t1000", "起征点\t3500", "应纳税所得额\t5500.00", "税率\t20 %", "速算扣除数\t555.00", "应纳税额\t545.00", "税后工资\t8455.00", "应纳税所得额 = 税前工资 － 五险一金 － 起征点", "= 10000.00 － 1000 － 3500 = 5500.00", "应纳税额 = 应纳税所得额 x 税率 － 速算扣除数", "= 5500.00 * 20 % － 555 = 545.00", "税后工资 = 税前工资 － 五险一金  － 应纳税额", "= 10000.00 － 1000 － 545.00 = 8455.00"});
+    QTest::newRow("salary 10000.5 less 1000.25, comma") << "," << "FrmGZ" << QStringList{"txtIncome", "10000,5", "txtSafe", "1000,25"} << Lines({"税前工资\t10000,5", "五险一金\t1000,25", "起征点\t3500", "应纳税所得额\t5500,25", "税率\t20 %", "速算扣除数\t555,00", "应纳税额\t545,05", "税后工资\t8455,20", "应纳税所得额 = 税前工资 － 五险一金 － 起征点", "= 10000,50 － 1000,25 － 3500 = 5500,25", "应纳税额 = 应纳税所得额 x 税率 － 速算扣除数", "= 5500,25 * 20 % － 555 = 545,05", "税后工资 = 税前工资 － 五险一金  － 应纳税额", "= 10000,50 － 1000,25 － 545,05 = 8455,20"});
+    QTest::newRow("salary without tax: one explanation line") << "." << "FrmGZ" << QStringList{"txtIncome", "3000", "txtSafe", "5000"} << Lines({"税前工资\t3000", "五险一金\t5000", "起征点\t3500", "应纳税所得额\t0.00", "税率\t0.00%", "速算扣除数\t0.00", "应纳税额\t0.00", "税后工资\t-2000.00", "应纳税所得额 = 税前工资 － 五险一金 － 起征点", "= 3000.00 － 5000.00 － 3500 = -5500.00 (无需缴税) "});
+    QTest::newRow("bonus 24000") << "." << "FrmNian" << QStringList{"txtIncome", "24000"} << Lines({"年终奖金\t24000", "平均每月\t2000.00", "税率\t10 %", "速算扣除数\t105.00", "应纳税额\t2295.00", "税后收入\t21705.00", "月均应纳税所得额 = 年终奖金 / 12", "= 24000.00 /  12  = 2000.00", "应纳税额 = 年终奖金 × 适用税率 - 速算扣除数 ", "= 24000.00 * 10 % － 105 = 2295.00"});
+    // 18000 keeps 17460,00, 1144,20 more than 16315,80.
+    QTest::newRow("bonus 18012 in a dead zone, comma") << "," << "FrmNian" << QStringList{"txtIncome", "18012"} << Lines({"年终奖金\t18012", "平均每月\t1501,00", "税率\t10 %", "速算扣除数\t105,00", "应纳税额\t1696,20", "税后收入\t16315,80", "月均应纳税所得额 = 年终奖金 / 12", "= 18012,00 /  12  = 1501,00", "应纳税额 = 年终奖金 × 适用税率 - 速算扣除数 ", "= 18012,00 * 10 % － 105 = 1696,20", "注意：奖金处于无效区间（18000,00 至 19283,33 之间），发 18000,00 元时税后反而多 1144,20 元"});
+    QTest::newRow("bonus 0: results without explanation lines") << "." << "FrmNian" << QStringList{"txtIncome", "0"} << Lines({"年终奖金\t0", "平均每月\t0.00", "税率\t3 %", "速算扣除数\t0.00", "应纳税额\t0.00", "税后收入\t0.00"});
 }
+// clang-format on
 
 // By the key and by the menu, the same text.
 void ResultCopyTest::copiesTheWholeResult()
@@ -184,6 +147,7 @@ void ResultCopyTest::copiesTheWholeResult()
     QCOMPARE(t.Clipboard(), expected);
 }
 
+// clang-format off
 void ResultCopyTest::copiesTheLastCalculationAsItWas_data()
 {
     QTest::addColumn<QString>("panel");
@@ -201,38 +165,17 @@ void ResultCopyTest::copiesTheLastCalculationAsItWas_data()
         {"年终奖金\t24000", "平均每月\t2000.00", "税率\t10 %", "速算扣除数\t105.00", "应纳税额\t2295.00",
          "税后收入\t21705.00", "月均应纳税所得额 = 年终奖金 / 12", "= 24000.00 /  12  = 2000.00",
          "应纳税额 = 年终奖金 × 适用税率 - 速算扣除数 ", "= 24000.00 * 10 % － 105 = 2295.00"});
-    QTest::newRow("salary, then another threshold chosen")
-        << "FrmGZ" << QStringList{"type txtIncome 10000", "type txtSafe 1000", "enter txtSafe", "point 1"}
-        << salary10000;
-    QTest::newRow("salary, then other entries typed")
-        << "FrmGZ"
-        << QStringList{"type txtIncome 10000", "type txtSafe 1000", "enter txtSafe", "type txtIncome 20000",
-                       "type TxtTax 99"}
-        << salary10000;
-    QTest::newRow("bonus, then a refused reverse")
-        << "FrmNian"
-        << QStringList{"type txtIncome 24000", "enter txtIncome", "type TxtIncomeTaxed abc",
-                       "enter TxtIncomeTaxed"}
-        << bonus24000;
+    QTest::newRow("salary, then another threshold chosen") << "FrmGZ" << QStringList{"type txtIncome 10000", "type txtSafe 1000", "enter txtSafe", "point 1"} << salary10000;
+    QTest::newRow("salary, then other entries typed") << "FrmGZ" << QStringList{"type txtIncome 10000", "type txtSafe 1000", "enter txtSafe", "type txtIncome 20000", "type TxtTax 99"} << salary10000;
+    QTest::newRow("bonus, then a refused reverse") << "FrmNian" << QStringList{"type txtIncome 24000", "enter txtIncome", "type TxtIncomeTaxed abc", "enter TxtIncomeTaxed"} << bonus24000;
     // 18001 / 12 is in the 10 % row: 1800.10 − 105 = 1695.10 of tax, and
     // 18000 at 3 % keeps 17460.00, 1154.10 more than 16305.90.
-    QTest::newRow("bonus in a dead zone, with its red line")
-        << "FrmNian" << QStringList{"type txtIncome 18001", "enter txtIncome"}
-        << Lines({"年终奖金\t18001", "平均每月\t1500.08", "税率\t10 %", "速算扣除数\t105.00",
-                  "应纳税额\t1695.10", "税后收入\t16305.90", "月均应纳税所得额 = 年终奖金 / 12",
-                  "= 18001.00 /  12  = 1500.08", "应纳税额 = 年终奖金 × 适用税率 - 速算扣除数 ",
-                  "= 18001.00 * 10 % － 105 = 1695.10",
-                  "注意：奖金处于无效区间（18000.00 至 19283.33 之间），发 18000.00 元时税后反而多 1154.10 "
-                  "元"});
+    QTest::newRow("bonus in a dead zone, with its red line") << "FrmNian" << QStringList{"type txtIncome 18001", "enter txtIncome"} << Lines({"年终奖金\t18001", "平均每月\t1500.08", "税率\t10 %", "速算扣除数\t105.00", "应纳税额\t1695.10", "税后收入\t16305.90", "月均应纳税所得额 = 年终奖金 / 12", "= 18001.00 /  12  = 1500.08", "应纳税额 = 年终奖金 × 适用税率 - 速算扣除数 ", "= 18001.00 * 10 % － 105 = 1695.10", "注意：奖金处于无效区间（18000.00 至 19283.33 之间），发 18000.00 元时税后反而多 1154.10 元"});
     // 17460 is left by 18000 at 3 % and by 19283.33 at 10 %: 19283.33 −
     // (1928.33 − 105) = 17460.00.
-    QTest::newRow("bonus reverse with the other answer's red line")
-        << "FrmNian" << QStringList{"type TxtIncomeTaxed 17460", "enter TxtIncomeTaxed"}
-        << Lines({"年终奖金\t18000", "平均每月\t1500.00", "税率\t3 %", "速算扣除数\t0.00", "应纳税额\t540.00",
-                  "税后收入\t17460.00", "月均应纳税所得额 = 年终奖金 / 12", "= 18000.00 /  12  = 1500.00",
-                  "应纳税额 = 年终奖金 × 适用税率 - 速算扣除数 ", "= 18000.00 * 3 % － 0 = 540.00",
-                  "税前 19283.33 元也得到同样的税后收入，但多发的部分全部用于缴税"});
+    QTest::newRow("bonus reverse with the other answer's red line") << "FrmNian" << QStringList{"type TxtIncomeTaxed 17460", "enter TxtIncomeTaxed"} << Lines({"年终奖金\t18000", "平均每月\t1500.00", "税率\t3 %", "速算扣除数\t0.00", "应纳税额\t540.00", "税后收入\t17460.00", "月均应纳税所得额 = 年终奖金 / 12", "= 18000.00 /  12  = 1500.00", "应纳税额 = 年终奖金 × 适用税率 - 速算扣除数 ", "= 18000.00 * 3 % － 0 = 540.00", "税前 19283.33 元也得到同样的税后收入，但多发的部分全部用于缴税"});
 }
+// clang-format on
 
 // The copy is the last calculation as it ended, with the entries it used:
 // what is typed or chosen afterwards, and an after-tax amount a reverse
@@ -268,6 +211,7 @@ void ResultCopyTest::copiesTheLastCalculationAsItWas()
     QCOMPARE(t.Clipboard(), expected);
 }
 
+// clang-format off
 void ResultCopyTest::blankPanelCopiesNothing_data()
 {
     QTest::addColumn<QString>("panel");
@@ -280,6 +224,7 @@ void ResultCopyTest::blankPanelCopiesNothing_data()
     QTest::newRow("salary after a failed reading") << "FrmGZ" << QStringList{"txtIncome", "abc"} << false;
     QTest::newRow("bonus after a failed reading") << "FrmNian" << QStringList{"txtIncome", ""} << false;
 }
+// clang-format on
 
 void ResultCopyTest::blankPanelCopiesNothing()
 {
@@ -299,6 +244,7 @@ void ResultCopyTest::blankPanelCopiesNothing()
     QCOMPARE(t.Clipboard(), Untouched);
 }
 
+// clang-format off
 void ResultCopyTest::resultsAreSelectableButNoTabStops_data()
 {
     QTest::addColumn<QString>("panel");
@@ -308,6 +254,7 @@ void ResultCopyTest::resultsAreSelectableButNoTabStops_data()
     for (const char* name : {"LblAverage", "LblRate", "LblDeduct", "lblCalc1", "lblCalc2"})
         QTest::addRow("FrmNian %s", name) << "FrmNian" << name;
 }
+// clang-format on
 
 // Selecting with the mouse and Ctrl+C copy the selection; Tab still passes
 // the label by. The label turns selectable on its first press, which already

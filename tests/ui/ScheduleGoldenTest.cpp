@@ -64,6 +64,7 @@ void ScheduleGoldenTest::initTestCase()
     SetDecimalSeparator(".");
 }
 
+// clang-format off
 void ScheduleGoldenTest::windowLooksAsItsGolden_data()
 {
     QTest::addColumn<QString>("palette");
@@ -73,6 +74,7 @@ void ScheduleGoldenTest::windowLooksAsItsGolden_data()
             QTest::addRow("schedule-%s-%dx.png", palette, scale) << QString::fromLatin1(palette) << scale;
     }
 }
+// clang-format on
 
 void ScheduleGoldenTest::windowLooksAsItsGolden()
 {

@@ -142,18 +142,19 @@ void ScheduleWindowTest::init()
     SetDecimalSeparator(".");
 }
 
+// clang-format off
 void ScheduleWindowTest::tableShowsThePlanOfTheCore_data()
 {
     QTest::addColumn<TPlanInput>("input");
     QTest::newRow("whole year, standard") << TenThousand();
-    QTest::newRow("hired in May, first job")
-        << Year(2024, TBasicRule::FirstJob, 5, Yuan(30000), Yuan(3000), Yuan(2000));
+    QTest::newRow("hired in May, first job") << Year(2024, TBasicRule::FirstJob, 5, Yuan(30000), Yuan(3000), Yuan(2000));
     QTest::newRow("low income, 2021") << Year(2021, TBasicRule::LowIncome, 1, Yuan(8000), Yuan(1500), 0);
     TPlanInput rising = TenThousand();
     for (TPaidMonth& month : rising.Months)
         month.Pay.Salary += Yuan(5000) * month.Month;
     QTest::newRow("rising pay into 25 %") << rising;
 }
+// clang-format on
 
 // Every cell is the core's figure of its month, written as the windows write amounts.
 void ScheduleWindowTest::tableShowsThePlanOfTheCore()
@@ -249,6 +250,7 @@ void ScheduleWindowTest::editOfAMonthRecomputesTheMonthsAfterIt()
     QCOMPARE(edited.count(), 1);
 }
 
+// clang-format off
 void ScheduleWindowTest::refusedEditChangesNothing_data()
 {
     QTest::addColumn<int>("column");
@@ -259,6 +261,7 @@ void ScheduleWindowTest::refusedEditChangesNothing_data()
     QTest::newRow("thousands separator") << int(TScheduleModel::SalaryColumn) << "10,000";
     QTest::newRow("a computed column") << int(TScheduleModel::WithheldColumn) << "0";
 }
+// clang-format on
 
 void ScheduleWindowTest::refusedEditChangesNothing()
 {
@@ -277,18 +280,16 @@ void ScheduleWindowTest::refusedEditChangesNothing()
     QCOMPARE(window.Message(), QString());
 }
 
+// clang-format off
 void ScheduleWindowTest::copyGivesTheWholeTableAsTabs_data()
 {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
-    QTest::newRow("full stop") << "."
-                               << "1月\t10000.00\t2000.00\t0.00\t3000.00\t3%\t90.00\t90.00\t7910.00"
-                               << "12月\t10000.00\t2000.00\t0.00\t36000.00\t3%\t1080.00\t90.00\t7910.00";
-    QTest::newRow("regional comma") << ","
-                                    << "1月\t10000,00\t2000,00\t0,00\t3000,00\t3%\t90,00\t90,00\t7910,00"
-                                    << "12月\t10000,00\t2000,00\t0,00\t36000,00\t3%\t1080,00\t90,00\t7910,00";
+    QTest::newRow("full stop") << "." << "1月\t10000.00\t2000.00\t0.00\t3000.00\t3%\t90.00\t90.00\t7910.00" << "12月\t10000.00\t2000.00\t0.00\t36000.00\t3%\t1080.00\t90.00\t7910.00";
+    QTest::newRow("regional comma") << "," << "1月\t10000,00\t2000,00\t0,00\t3000,00\t3%\t90,00\t90,00\t7910,00" << "12月\t10000,00\t2000,00\t0,00\t36000,00\t3%\t1080,00\t90,00\t7910,00";
 }
+// clang-format on
 
 void ScheduleWindowTest::copyGivesTheWholeTableAsTabs()
 {
@@ -308,19 +309,14 @@ void ScheduleWindowTest::copyGivesTheWholeTableAsTabs()
     QCOMPARE(lines[13], QString());
 }
 
+// clang-format off
 void ScheduleWindowTest::csvIsThatOfThePlanCommand_data()
 {
     QTest::addColumn<TPlanInput>("input");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("monthsFile");
-    QTest::newRow("whole year") << TenThousand()
-                                << QStringList{"--year", "2024", "--salary", "10000", "--insurance", "2000"}
-                                << QString();
-    QTest::newRow("first job from May with special deductions")
-        << Year(2024, TBasicRule::FirstJob, 5, Yuan(30000), Yuan(3000), Yuan(2000))
-        << QStringList{"--year",   "2024",  "--rule",      "first-job", "--hire-month", "5",
-                       "--salary", "30000", "--insurance", "3000",      "--special",    "2000"}
-        << QString();
+    QTest::newRow("whole year") << TenThousand() << QStringList{"--year", "2024", "--salary", "10000", "--insurance", "2000"} << QString();
+    QTest::newRow("first job from May with special deductions") << Year(2024, TBasicRule::FirstJob, 5, Yuan(30000), Yuan(3000), Yuan(2000)) << QStringList{"--year",   "2024",  "--rule",      "first-job", "--hire-month", "5", "--salary", "30000", "--insurance", "3000",      "--special",    "2000"} << QString();
     // The table's edits are the months file's rows.
     TPlanInput edited = TenThousand();
     edited.Months[2].Pay.Salary = Yuan(20000);
@@ -333,9 +329,9 @@ void ScheduleWindowTest::csvIsThatOfThePlanCommand_data()
                       .arg(month.Pay.Salary / 100)
                       .arg(month.Pay.Insurance / 100)
                       .arg(month.Pay.Special / 100);
-    QTest::newRow("months edited in the table")
-        << edited << QStringList{"--year", "2024", "--months", "months.csv"} << months;
+    QTest::newRow("months edited in the table") << edited << QStringList{"--year", "2024", "--months", "months.csv"} << months;
 }
+// clang-format on
 
 // Byte for byte what `quorvane plan ... --csv` writes, through the chooser.
 void ScheduleWindowTest::csvIsThatOfThePlanCommand()

@@ -79,6 +79,7 @@ void SpecialDialogTest::init()
     SetDecimalSeparator(".");
 }
 
+// clang-format off
 void SpecialDialogTest::totalOfTheYearIsShownAndHandedBack_data()
 {
     QTest::addColumn<int>("year");
@@ -90,20 +91,16 @@ void SpecialDialogTest::totalOfTheYearIsShownAndHandedBack_data()
     QTest::addColumn<bool>("degree");
     QTest::addColumn<QString>("total");
     // 2019: 1 000 a child, 2 000 for an only child, rent 1 500 in a capital.
-    QTest::newRow("2019 child, only child, capital rent")
-        << 2019 << 1 << 0 << int(OnlyChild) << "" << int(RentTier1) << false << "4500.00";
+    QTest::newRow("2019 child, only child, capital rent") << 2019 << 1 << 0 << int(OnlyChild) << "" << int(RentTier1) << false << "4500.00";
     // 2022: infants 1 000 each; a sibling's share at its limit of 1 000.
-    QTest::newRow("2022 child, infant, share 1000, rent 1100")
-        << 2022 << 1 << 1 << int(Shared) << "1000" << int(RentTier2) << false << "4100.00";
+    QTest::newRow("2022 child, infant, share 1000, rent 1100") << 2022 << 1 << 1 << int(Shared) << "1000" << int(RentTier2) << false << "4100.00";
     // 2023: 2 000 a child or infant, 3 000 for an only child.
-    QTest::newRow("2023 two children, infant, only child, rent 800")
-        << 2023 << 2 << 1 << int(OnlyChild) << "" << int(RentTier3) << false << "9800.00";
+    QTest::newRow("2023 two children, infant, only child, rent 800") << 2023 << 2 << 1 << int(OnlyChild) << "" << int(RentTier3) << false << "9800.00";
     // 2026: the share's limit 1 500; the loan 1 000; a degree 400.
-    QTest::newRow("2026 child, two infants, share 1500, loan, degree")
-        << 2026 << 1 << 2 << int(Shared) << "1500" << int(Loan) << true << "8900.00";
-    QTest::newRow("2026 nothing") << 2026 << 0 << 0 << int(NoElderly) << "" << int(NoHousing) << false
-                                  << "0.00";
+    QTest::newRow("2026 child, two infants, share 1500, loan, degree") << 2026 << 1 << 2 << int(Shared) << "1500" << int(Loan) << true << "8900.00";
+    QTest::newRow("2026 nothing") << 2026 << 0 << 0 << int(NoElderly) << "" << int(NoHousing) << false << "0.00";
 }
+// clang-format on
 
 void SpecialDialogTest::totalOfTheYearIsShownAndHandedBack()
 {
@@ -134,6 +131,7 @@ void SpecialDialogTest::totalOfTheYearIsShownAndHandedBack()
     QCOMPARE(items.Degree, degree);
 }
 
+// clang-format off
 void SpecialDialogTest::refusedItemsKeepTheDialogOpen_data()
 {
     QTest::addColumn<int>("year");
@@ -143,19 +141,13 @@ void SpecialDialogTest::refusedItemsKeepTheDialogOpen_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");
     const QString amount = QStringLiteral("请重新输入正确的金额!");
-    QTest::newRow("infants before 2022") << 2021 << 1 << ""
-                                         << "lblMsg_1"
-                                         << "2022年起才可扣除"
-                                         << "spnInfants";
-    QTest::newRow("share above 1000 in 2022") << 2022 << 0 << "1000.01"
-                                              << "lblMsg_2" << amount << "txtShare";
-    QTest::newRow("share above 1500 in 2026") << 2026 << 0 << "1500.01"
-                                              << "lblMsg_2" << amount << "txtShare";
-    QTest::newRow("share of three decimals") << 2024 << 0 << "12.345"
-                                             << "lblMsg_2" << amount << "txtShare";
-    QTest::newRow("share not typed") << 2024 << 0 << ""
-                                     << "lblMsg_2" << amount << "txtShare";
+    QTest::newRow("infants before 2022") << 2021 << 1 << "" << "lblMsg_1" << "2022年起才可扣除" << "spnInfants";
+    QTest::newRow("share above 1000 in 2022") << 2022 << 0 << "1000.01" << "lblMsg_2" << amount << "txtShare";
+    QTest::newRow("share above 1500 in 2026") << 2026 << 0 << "1500.01" << "lblMsg_2" << amount << "txtShare";
+    QTest::newRow("share of three decimals") << 2024 << 0 << "12.345" << "lblMsg_2" << amount << "txtShare";
+    QTest::newRow("share not typed") << 2024 << 0 << "" << "lblMsg_2" << amount << "txtShare";
 }
+// clang-format on
 
 void SpecialDialogTest::refusedItemsKeepTheDialogOpen()
 {
@@ -184,12 +176,14 @@ void SpecialDialogTest::refusedItemsKeepTheDialogOpen()
     QCOMPARE(dialog.Dialog.Items().ElderlyShare, TMoney(0));
 }
 
+// clang-format off
 void SpecialDialogTest::cancelChangesNothing_data()
 {
     QTest::addColumn<bool>("byKey");
     QTest::newRow("Esc") << true;
     QTest::newRow("取消") << false;
 }
+// clang-format on
 
 void SpecialDialogTest::cancelChangesNothing()
 {

@@ -42,6 +42,7 @@ private slots:
     void comparisonCatchesDoubledPictures();
 };
 
+// clang-format off
 void WindowGoldenTest::windowLooksAsItsGolden_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -58,12 +59,12 @@ void WindowGoldenTest::windowLooksAsItsGolden_data()
         for (const QString palette : {"light", "dark"}) {
             for (int scale : {1, 2}) {
                 const QString name = QStringLiteral("%1-%2-%3x").arg(shot, palette).arg(scale);
-                QTest::newRow(qPrintable(name))
-                    << arguments << palette << scale << GoldenFile(shot, palette, scale);
+                QTest::newRow(qPrintable(name)) << arguments << palette << scale << GoldenFile(shot, palette, scale);
             }
         }
     }
 }
+// clang-format on
 
 void WindowGoldenTest::windowLooksAsItsGolden()
 {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The "salarycalc" and "bonuscalc" modes: the main window after a calculation,
+// The "salarycalc", "bonuscalc" and "annualcalc" modes: the main window after a calculation,
 // typed into its panel and started with Enter as a user starts it; "curve":
 // the after-tax curve window opened from the bonus panel after such a
 // calculation ("-" for none). They make the pictures of the README.
@@ -7,7 +7,10 @@
 #include "UDesktop.h"
 #include "UFrmSalary.h"
 #include "UFrmMain.h"
+#include "UFrmAnnual.h"
 #include "UFrmBonus.h"
+
+#include <QComboBox>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -72,6 +75,28 @@ std::optional<QImage> RenderBonusCalculation(const QStringList& arguments, QText
     window.BtnNianClick(&window);
     QLineEdit* bonus = Field(window.BonusPanel(), "txtIncome");
     bonus->setText(arguments[0]);
+    PressEnter(bonus);
+    return Shot(window);
+}
+
+std::optional<QImage> RenderAnnualCalculation(const QStringList& arguments, QTextStream& error)
+{
+    TQuietDesktop desktop;
+    TFrmMain window(desktop);
+    window.show();
+    window.BtnAnnualClick(&window);
+    QWidget* panel = window.AnnualPanel();
+    auto* years = panel->findChild<QComboBox*>(QStringLiteral("CmbYear"));
+    const int year = years->findText(arguments[0] + QStringLiteral("年"));
+    if (year < 0) {
+        error << "the year list has no " << arguments[0] << '\n';
+        return std::nullopt;
+    }
+    years->setCurrentIndex(year);
+    Field(panel, "txtIncome")->setText(arguments[1]);
+    Field(panel, "txtSafe")->setText(arguments[2]);
+    QLineEdit* bonus = Field(panel, "txtBonus");
+    bonus->setText(arguments[3]);
     PressEnter(bonus);
     return Shot(window);
 }

@@ -10,9 +10,10 @@ const std::vector<TSnapshotMode>& SnapshotModes()
     static const std::vector<TSnapshotMode> modes = {
         {"picture", "<name>", 1, RenderPicture},
         {"imagelist", "<strip> <width> <height> <count>", 4, RenderImageList},
-        {"window", "salary|bonus", 1, RenderWindow},
+        {"window", "salary|bonus|annual", 1, RenderWindow},
         {"salarycalc", "<pre-tax> <insurance>", 2, RenderSalaryCalculation},
         {"bonuscalc", "<bonus>", 1, RenderBonusCalculation},
+        {"annualcalc", "<year> <salary> <insurance> <bonus>", 4, RenderAnnualCalculation},
         {"curve", "<bonus>|-", 1, RenderBonusCurve},
     };
     return modes;

@@ -36,6 +36,7 @@ std::optional<QImage> RenderImageList(const QStringList& arguments, QTextStream&
 std::optional<QImage> RenderWindow(const QStringList& arguments, QTextStream& error);
 std::optional<QImage> RenderSalaryCalculation(const QStringList& arguments, QTextStream& error);
 std::optional<QImage> RenderBonusCalculation(const QStringList& arguments, QTextStream& error);
+std::optional<QImage> RenderAnnualCalculation(const QStringList& arguments, QTextStream& error);
 std::optional<QImage> RenderBonusCurve(const QStringList& arguments, QTextStream& error);
 
 }  // namespace quorvane::snapshot

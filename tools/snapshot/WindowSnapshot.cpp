@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The "window" mode: the main window as it first shows, with the salary or
-// the year-end bonus panel chosen, rendered without a display.
+// The "window" mode: the main window as it first shows, with the salary, the
+// year-end bonus or the comprehensive-income panel chosen, rendered without a
+// display.
 #include "SnapshotModes.h"
 #include "UFrmMain.h"
 #include "UQtDesktop.h"
@@ -10,14 +11,16 @@ namespace quorvane::snapshot {
 std::optional<QImage> RenderWindow(const QStringList& arguments, QTextStream& error)
 {
     const QString& panel = arguments[0];
-    if (panel != QLatin1String("salary") && panel != QLatin1String("bonus")) {
-        error << "the panel is salary or bonus, not " << panel << '\n';
+    if (panel != QLatin1String("salary") && panel != QLatin1String("bonus") && panel != QLatin1String("annual")) {
+        error << "the panel is salary, bonus or annual, not " << panel << '\n';
         return std::nullopt;
     }
     TQtDesktop desktop;  // nothing is clicked, so nothing reaches it
     TFrmMain window(desktop);
     if (panel == QLatin1String("bonus"))
         window.BtnNianClick(&window);
+    if (panel == QLatin1String("annual"))
+        window.BtnAnnualClick(&window);
     return window.grab().toImage();
 }
 
