@@ -142,44 +142,44 @@ std::string DeadZoneText(const TBonusChoice& bonus)
                    bound, " 元时税后反而多 ", Money(bonus.DeadZone->Gain), " 元"});
 }
 
-// The deductions summed, the year's taxable and the wages' tax on it.
-void AddWageLines(std::vector<TExplanation>& lines, const TPlanInput& input, const TPlanResult& result)
+// Whether the year's tax is the wages' tax and the bonus's own (or the
+// wages' alone): the settlement's way when it is not the bonus combined.
+bool SeparateWay(const TBonusChoice& bonus)
+{
+    return bonus.Amount == 0 || (bonus.SeparateInForce && bonus.Better != TBetterChoice::Combined);
+}
+
+// The year's taxable: the wages less the basic deduction and every deduction
+// of the year. The panel has no tax-free income nor settlement-only
+// deductions, but a plan may.
+TExplanation TaxableLine(const TPlanInput& input, const TPlanResult& result)
 {
     const TYearSums sums = SumMonths(input.Months);
     const TMoney deductions =
         sums.TaxFree + sums.Insurance + sums.Special + sums.Other + input.SettlementDeductions;
-    const int kinds = (sums.Insurance > 0) + (sums.Special > 0) + (sums.Other > 0);
-    // A single kind needs no sum of its own; the panel has no tax-free income
-    // nor settlement-only deductions, which this line would leave out.
-    if (kinds >= 2 && sums.TaxFree == 0 && input.SettlementDeductions == 0)
-        lines.push_back({"全年扣除 = 五险一金 + 专项附加扣除 + 其他扣除",
-                         Concat({"= ", Money(sums.Insurance), " + ", Money(sums.Special), " + ",
-                                 Money(sums.Other), " = ", Money(deductions)})});
-    lines.push_back({"全年应纳税所得额 = 全年工资 － 60000 － 全年扣除",
-                     Concat({"= ", Money(sums.Salary), MinusPiece, EntryMoneyText(AnnualBasicDeduction),
-                             MinusPiece, Money(deductions), " = ", Money(result.AnnualTaxable)})});
+    return {"全年应纳税所得额 = 全年工资 － 60000 － 全年扣除",
+            Concat({"= ", Money(sums.Salary), MinusPiece, EntryMoneyText(AnnualBasicDeduction), MinusPiece,
+                    Money(deductions), " = ", Money(result.AnnualTaxable)})};
+}
+
+// The separate way: the wages' tax on the annual table and the bonus's own
+// on the monthly-converted one, each where there is one.
+void AddSeparateLines(std::vector<TExplanation>& lines, const TPlanResult& result)
+{
+    const TBonusChoice& bonus = result.Bonus;
     if (result.AnnualTaxable > 0)
         lines.push_back({"工资部分税额 = 应纳税所得额 × 税率 － 速算扣除数",
                          TaxLine(AnnualTable()[BracketIndex(AnnualTable(), result.AnnualTaxable)],
                                  result.AnnualTaxable, result.AnnualTax)});
-}
-
-// The bonus's own tax, then the year's tax the way that costs less (the
-// settlement's way): the wages' tax and the bonus's, or the bonus added to
-// the wages' taxable.
-void AddBonusLines(std::vector<TExplanation>& lines, const TPlanResult& result)
-{
-    const TBonusChoice& bonus = result.Bonus;
-    if (bonus.Amount == 0)
-        return;  // the year's tax is the wages'
-    if (bonus.SeparateInForce)
+    if (bonus.Amount > 0)
         lines.push_back({"年终奖单独计税 = 年终奖 × 税率 － 月度速算扣除数",
                          TaxLine(BonusBracket(bonus.Amount), bonus.Amount, bonus.TaxSeparate)});
-    if (bonus.SeparateInForce && bonus.Better != TBetterChoice::Combined) {
-        lines.push_back(
-            {"全年应纳税额 = 工资部分税额 + 年终奖单独计税", Sum(result.AnnualTax, bonus.TaxSeparate)});
-        return;
-    }
+}
+
+// The combined way: the bonus added to the wages' taxable, and the year's tax on it.
+void AddCombinedLines(std::vector<TExplanation>& lines, const TPlanResult& result)
+{
+    const TBonusChoice& bonus = result.Bonus;
     const TMoney taxable = result.AnnualTaxable + bonus.Amount;
     lines.push_back({"并入后所得额 = 全年应纳税所得额 + 年终奖", Sum(result.AnnualTaxable, bonus.Amount)});
     if (taxable > 0)
@@ -188,16 +188,17 @@ void AddBonusLines(std::vector<TExplanation>& lines, const TPlanResult& result)
              TaxLine(AnnualTable()[BracketIndex(AnnualTable(), taxable)], taxable, bonus.TotalCombined)});
 }
 
-// The balance: the year's tax less what was withheld, the separate bonus's
-// withholding on its own where there was one.
+// The balance: the year's tax less everything withheld. The separate way
+// adds its two taxes here rather than on a line of their own, so that the
+// panel's four explanations tell the whole year.
 TExplanation SettlementLine(const TPlanResult& result)
 {
     const TSettlement& settlement = result.Settlement;
     const TBonusChoice& bonus = result.Bonus;
-    if (bonus.SeparateInForce && bonus.Amount > 0)
-        return {"应补（退）税额 = 全年应纳税额 － 工资预扣 － 奖金预扣",
-                Concat({"= ", Money(settlement.TaxDue), MinusPiece, Money(result.WageTax), MinusPiece,
-                        Money(bonus.TaxSeparate), " = ", Money(settlement.Balance)})};
+    if (SeparateWay(bonus) && bonus.Amount > 0)
+        return {"应补（退）税额 = 工资部分税额 + 年终奖单独计税 － 已预扣",
+                Concat({"= ", Money(result.AnnualTax), " + ", Money(bonus.TaxSeparate), MinusPiece,
+                        Money(settlement.Prepaid), " = ", Money(settlement.Balance)})};
     return {"应补（退）税额 = 全年应纳税额 － 已预扣税额",
             Concat({"= ", Money(settlement.TaxDue), MinusPiece, Money(settlement.Prepaid), " = ",
                     Money(settlement.Balance)})};
@@ -231,8 +232,11 @@ TYearPlanTexts PlanTexts(const TPlanInput& input, const TPlanResult& result,
     texts.DeadZone = DeadZoneText(bonus);
     if (!editedMonths.empty())
         texts.EditsNote = "含逐月明细中的修改：" + MonthList(editedMonths);
-    AddWageLines(texts.Explanations, input, result);
-    AddBonusLines(texts.Explanations, result);
+    texts.Explanations.push_back(TaxableLine(input, result));
+    if (SeparateWay(bonus))
+        AddSeparateLines(texts.Explanations, result);
+    else
+        AddCombinedLines(texts.Explanations, result);
     texts.Explanations.push_back(SettlementLine(result));
     return texts;
 }

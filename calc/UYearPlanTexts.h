@@ -4,6 +4,7 @@
 // and ComputePlan's result alone, amounts with the regional separator.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,13 @@ struct TYearPlanTexts {
     std::string Settlement;                  // "无需退补"
     std::string DeadZone;                    // the red warning of a bonus in a dead zone, or empty
     std::string EditsNote;                   // "含逐月明细中的修改：7月、8月", or empty
-    std::vector<TExplanation> Explanations;  // in the order shown
+    std::vector<TExplanation> Explanations;  // in the order shown, at most MostExplanations
 };
+
+// The year in at most four explanations: the taxable; the wages' and the
+// bonus's own tax, or the bonus combined with the wages and its tax; the
+// settlement.
+inline constexpr std::size_t MostExplanations = 4;
 
 // With nothing computed: every amount ZeroAmountText(), every other text
 // empty, no explanation.

@@ -134,7 +134,8 @@ std::string HelpText()
         "\n"
         "Keys in the window:\n"
         "  Tab, Shift+Tab  move between the entry fields\n"
-        "  Enter           calculate (in the salary, insurance or bonus field)\n"
+        "  Enter           calculate (in the salary, insurance or bonus field, or any amount\n"
+        "                  field of the year)\n"
         "  Ctrl+C          copy the selected text of a field or result\n";
     // Two controls of one window may share a key (both links open the web
     // site on F1): the key is listed once, with the first one's words.

@@ -45,8 +45,8 @@ public:
 
     TYearPlanFields Fields()
     {
-        return {Income, IncomeMessage, Safe,  SafeMessage,  Special,
-                SpecialMessage, Other, OtherMessage, Bonus, BonusMessage};
+        return {Income,         IncomeMessage, Safe,         SafeMessage, Special,
+                SpecialMessage, Other,         OtherMessage, Bonus,       BonusMessage};
     }
 
     int ChosenYear() const override { return FirstPanelYear + FPanel.CmbYear->currentIndex(); }
@@ -80,6 +80,7 @@ public:
         QLabel* const captions[] = {FPanel.StaticCalc1, FPanel.StaticCalc2, FPanel.StaticCalc3,
                                     FPanel.StaticCalc4};
         QLabel* const lines[] = {FPanel.lblCalc1, FPanel.lblCalc2, FPanel.lblCalc3, FPanel.lblCalc4};
+        static_assert(std::size(lines) == MostExplanations, "a caption and a line for every explanation");
         for (std::size_t i = 0; i < std::size(lines); ++i) {
             const bool shown = i < texts.Explanations.size();
             SetSizedText(captions[i], shown ? Words(texts.Explanations[i].Caption) : QString());
@@ -178,6 +179,10 @@ void TFrmAnnual::BtnSpecialClick(QObject*)
     }
     FSpecial->SetYear(year);
     FSpecial->open();
+    // In front with the keyboard, however it was asked for: a click leaves
+    // the main window active on some window systems.
+    FSpecial->raise();
+    FSpecial->activateWindow();
 }
 
 // A total the dialog wrote follows the standards of the year chosen; a total

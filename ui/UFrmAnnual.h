@@ -77,10 +77,10 @@ private:
     std::unique_ptr<TYearPlanActions> FActions;
     TResultCopy* FResultCopy = nullptr;  // owned by the panel
 
-    TSpecialItems FSpecialItems;    // the dialog's items, as last accepted
-    QString FSpecialText;           // what the dialog last wrote into 专项附加扣除
-    TSpecialDialog* FSpecial = nullptr;   // made on first use, owned by the panel
-    TFrmSchedule* FSchedule = nullptr;    // likewise, a window of its own
+    TSpecialItems FSpecialItems;         // the dialog's items, as last accepted
+    QString FSpecialText;                // what the dialog last wrote into 专项附加扣除
+    TSpecialDialog* FSpecial = nullptr;  // made on first use, owned by the panel
+    TFrmSchedule* FSchedule = nullptr;   // likewise, a window of its own
     TYearBonusCurveModel FCurveModel;
     TCurveWindow* FCurveWindow = nullptr;  // made on first use, owned by the main window
 };

@@ -72,9 +72,6 @@ struct TAnnualControls {
 
 const TTable<TAnnualControls>& AnnualPanelTable();
 
-// How many explanations the panel has room for, each a caption and its line.
-inline constexpr int AnnualExplanations = 4;
-
 // The basic-deduction rules' list, in the order of TBasicRule.
 const std::vector<const char*>& AnnualRuleItems();
 

@@ -17,7 +17,7 @@ namespace quorvane {
 
 namespace {
 
-// Key code 13: the main Enter key and the one on the numeric pad alike.
+// The main Enter key and the one on the numeric pad alike.
 bool IsEnterKey(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter;

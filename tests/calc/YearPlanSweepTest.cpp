@@ -2,10 +2,14 @@
 // Random years pressed through the comprehensive-income panel's actions:
 // every explanation line is true as shown (judged by LineArithmetic, which
 // knows nothing of the core), the lines lead to the tax due the chosen way
-// and to the settlement's balance, and captions and lines fit the panel.
+// and to the settlement's balance, there are no more than the panel shows,
+// and captions and lines fit it.
 #include "UYearPlanActions.h"
 
+#include <algorithm>
 #include <random>
+#include <sstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -67,11 +71,28 @@ std::string Result(const std::string& line)
     return line.substr(line.rfind(" = ") + 3);
 }
 
-// The first amount of a line, after "= ".
-std::string FirstAmount(const std::string& line)
+// The amounts of a line before its result, in order: "= a + b － c = r" -> {a, b, c}.
+std::vector<std::string> Terms(const std::string& line)
 {
-    const std::string rest = line.substr(2);
-    return rest.substr(0, rest.find(' '));
+    std::vector<std::string> terms;
+    std::istringstream words(line.substr(2, line.rfind(" = ") - 2));
+    for (std::string word; words >> word;)
+        if (word != "+" && word != "－")
+            terms.push_back(word);
+    return terms;
+}
+
+// The last amount before the result: what the settlement takes away.
+std::string LastTerm(const std::string& line)
+{
+    return Terms(line).back();
+}
+
+std::vector<std::string> TermsBeforeLast(const std::string& line)
+{
+    std::vector<std::string> terms = Terms(line);
+    terms.pop_back();
+    return terms;
 }
 
 class YearPlanSweep : public ::testing::TestWithParam<const char*> {};
@@ -109,20 +130,26 @@ TEST_P(YearPlanSweep, EveryLineIsTrueLeadsToTheBalanceAndFits)
         const std::vector<TExplanation>& lines = panel.texts.Explanations;
         const std::string context = "round " + std::to_string(round) + ", year " + std::to_string(panel.year);
         ASSERT_GE(lines.size(), 2u) << context;
-        bool dueShown = result.Settlement.TaxDue == 0;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            EXPECT_EQ(test::LineError(lines[i].Line), "") << context;
-            EXPECT_LE(Cells(lines[i].Caption), WidestCells) << lines[i].Caption;
-            EXPECT_LE(Cells(lines[i].Line), WidestCells) << lines[i].Line;
-            if (i + 1 < lines.size() && Result(lines[i].Line) == RegionalMoney(result.Settlement.TaxDue))
-                dueShown = true;
+        EXPECT_LE(lines.size(), MostExplanations) << context;
+        for (const TExplanation& line : lines) {
+            EXPECT_EQ(test::LineError(line.Line), "") << context;
+            EXPECT_LE(Cells(line.Caption), WidestCells) << line.Caption;
+            EXPECT_LE(Cells(line.Line), WidestCells) << line.Line;
         }
-        // The year's tax the chosen way comes out of a line before the
-        // settlement's, which takes it and ends in the balance.
+        // The settlement's line takes everything withheld from the year's tax
+        // and ends in the balance; as it is true, what stands before the
+        // prepaid tax is the year's tax the chosen way. Each of its amounts
+        // comes out of a line before it.
         const std::string& settlement = lines.back().Line;
-        EXPECT_TRUE(dueShown) << context << ": " << settlement;
-        EXPECT_EQ(FirstAmount(settlement), RegionalMoney(result.Settlement.TaxDue)) << context;
+        EXPECT_EQ(LastTerm(settlement), RegionalMoney(result.Settlement.Prepaid)) << context;
         EXPECT_EQ(Result(settlement), RegionalMoney(result.Settlement.Balance)) << context;
+        for (const std::string& taken : TermsBeforeLast(settlement)) {
+            const bool shown = taken == RegionalMoney(0) ||
+                               std::any_of(lines.begin(), lines.end() - 1, [&](const TExplanation& line) {
+                                   return Result(line.Line) == taken;
+                               });
+            EXPECT_TRUE(shown) << context << ": " << settlement;
+        }
         for (const std::string* text :
              {&panel.texts.MonthsNote, &panel.texts.BestSplit, &panel.texts.DeadZone, &panel.texts.EditsNote,
               &panel.texts.BonusChoice})

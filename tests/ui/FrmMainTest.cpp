@@ -185,7 +185,7 @@ void FrmMainTest::controlsPaintInLayoutOrderUnderPanel1()
         if (child->isWidgetType())
             order << child->objectName();
     QCOMPARE(order, (QStringList{"Image2", "Image4", "Image1", "BtnClose", "BtnMini", "LblTitle", "BtnGZ",
-                                 "LblCopy", "Image3", "BtnNian", "LblHome", "Panel1"}));
+                                 "LblCopy", "Image3", "BtnNian", "BtnAnnual", "LblHome", "Panel1"}));
 }
 
 // clang-format off

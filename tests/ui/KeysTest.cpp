@@ -34,7 +34,7 @@ bool InMainWindow(const TKeyAction& row)
     return QLatin1String(row.Window) != QLatin1String("FrmSchedule");
 }
 
-// The main window, active (keys need that), with both panels created and the
+// The main window, active (keys need that), with every panel created and the
 // salary panel shown.
 struct TWindowUnderTest {
     TWindowUnderTest() : Window(std::make_unique<TFrmMain>(Desktop))
@@ -43,6 +43,7 @@ struct TWindowUnderTest {
         Window->show();
         Window->activateWindow();
         QTest::mouseClick(Find("BtnNian"), Qt::LeftButton);
+        QTest::mouseClick(Find("BtnAnnual"), Qt::LeftButton);
         QTest::mouseClick(Find("BtnGZ"), Qt::LeftButton);
         Desktop.Calls.clear();
     }
@@ -75,8 +76,10 @@ struct TWindowUnderTest {
                 state << name + "=" + list->currentText();
         }
         const QWidget* focus = QApplication::focusWidget();
-        state << "shown " + QString(Panel("FrmGZ")->isVisible() ? "FrmGZ" : "FrmNian")
-              << "focus " + (focus ? focus->objectName() : QString())
+        for (const char* panel : {"FrmGZ", "FrmNian", "FrmAnnual"})
+            if (Panel(panel)->isVisible())
+                state << "shown " + QString(panel);
+        state << "focus " + (focus ? focus->objectName() : QString())
               << "window " + QString(Window->isVisible() ? "open" : "closed") << Desktop.Calls;
         return state;
     }
@@ -92,6 +95,10 @@ void TypeEntries(const TWindowUnderTest& t, const QString& panel)
         QTest::mouseClick(t.Find("BtnNian"), Qt::LeftButton);
         t.Type("FrmNian", "txtIncome", "24000");
         t.Type("FrmNian", "TxtIncomeTaxed", "20000");
+    } else if (panel == "FrmAnnual") {
+        QTest::mouseClick(t.Find("BtnAnnual"), Qt::LeftButton);
+        t.Type("FrmAnnual", "txtBonus", "36000");
+        t.Type("FrmAnnual", "txtIncome", "10000");
     } else {
         t.Type("FrmGZ", "txtIncome", "10000");
         t.Type("FrmGZ", "txtSafe", "1000");
@@ -225,7 +232,7 @@ void KeysTest::keyDoesWhatAClickDoes()
     QFETCH(QString, panel);
     QFETCH(QString, control);
     QFETCH(QKeySequence, key);
-    const QString home = panel == "FrmNian" ? "FrmNian" : "FrmGZ";
+    const QString home = panel == "FrmMain" ? "FrmGZ" : panel;
     QStringList byClick;
     QStringList byKey;
     QImage pictureByClick;
@@ -240,14 +247,18 @@ void KeysTest::keyDoesWhatAClickDoes()
         auto* image = qobject_cast<TPictureButton*>(target);
         if (image != nullptr)
             connect(image, &QAbstractButton::clicked, this, [&seen, image] { seen = image->Picture(); });
-        if (useKey) {
+        if (useKey)
             QTest::keySequence(QApplication::focusWidget(), key);
+        else
+            QTest::mouseClick(target, Qt::LeftButton);
+        // A window the action opened takes the focus once its activation is through.
+        QApplication::processEvents();
+        if (useKey) {
             pictureByKey = seen;
             if (image != nullptr && t.Window->isVisible())
                 QTRY_COMPARE(image->Picture(), restingByClick);
             byKey = t.State();
         } else {
-            QTest::mouseClick(target, Qt::LeftButton);
             pictureByClick = seen;
             if (image != nullptr)
                 restingByClick = image->Picture();

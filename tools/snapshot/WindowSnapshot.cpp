@@ -11,7 +11,8 @@ namespace quorvane::snapshot {
 std::optional<QImage> RenderWindow(const QStringList& arguments, QTextStream& error)
 {
     const QString& panel = arguments[0];
-    if (panel != QLatin1String("salary") && panel != QLatin1String("bonus") && panel != QLatin1String("annual")) {
+    if (panel != QLatin1String("salary") && panel != QLatin1String("bonus") &&
+        panel != QLatin1String("annual")) {
         error << "the panel is salary, bonus or annual, not " << panel << '\n';
         return std::nullopt;
     }
