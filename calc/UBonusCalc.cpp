@@ -31,7 +31,7 @@ int BonusRow(TCents bonus)
 {
     const int last = static_cast<int>(IncomeSteps.size()) - 1;
     for (int row = 0; row < last; ++row) {
-        if (bonus <= ToCents(IncomeSteps[row].Bound) * 12)
+        if (bonus <= BonusBoundsCents[row])
             return row;
     }
     return last;

@@ -27,10 +27,10 @@ TCents CentsOfText(const std::string& text)
     return text.front() == '-' ? -cents : cents;
 }
 
-// The annual bound of a row in cents: twelve monthly bounds (whole yuan).
+// The annual bound of a row in cents: twelve monthly bounds.
 TCents AnnualBound(TRow row)
 {
-    return std::llround(IncomeSteps[row].Bound * 1200);
+    return BonusBoundsCents[row];
 }
 
 // The bonuses of one row: (bound of the row before, bound of this row].

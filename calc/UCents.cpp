@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "UExtended.h"
+#include "UTaxSteps.h"
 
 namespace quorvane {
 
@@ -22,11 +23,6 @@ TCents DivideHalfUp(TCents numerator, TCents denominator)
     const TCents magnitude = numerator < 0 ? -numerator : numerator;
     const TCents rounded = (magnitude + denominator / 2) / denominator;
     return numerator < 0 ? -rounded : rounded;
-}
-
-TCents RatePercent(double rate)
-{
-    return std::llround(static_cast<Extended>(rate) * 100);
 }
 
 TCents TaxCents(TCents amount, double rate, double deduct)

@@ -30,9 +30,6 @@ double CentsToAmount(TCents cents);
 //   DivideHalfUp(2140365, 100) -> 21404    DivideHalfUp(6, 12) -> 1    DivideHalfUp(-5, 10) -> -1
 TCents DivideHalfUp(TCents numerator, TCents denominator);
 
-// A rate of the table in whole percent:   RatePercent(0.03) -> 3   RatePercent(0.35) -> 35
-TCents RatePercent(double rate);
-
 // An amount in cents times a rate, less a quick deduction in whole yuan,
 // rounded half up to the cent from its exact value:
 //   TaxCents(1258146, 0.25, 1005) -> 214037   (12581.46 × 25 % − 1005 = 2140.365)

@@ -3,38 +3,6 @@
 
 namespace quorvane {
 
-// The rates and quick deductions are the same in all three tables; only the
-// bounds differ. The seventh bound is a placeholder: GetTaxStep never reads it.
-const TTaxTable IncomeSteps = {{
-    {1500, {0.03, 0}},
-    {4500, {0.10, 105}},
-    {9000, {0.20, 555}},
-    {35000, {0.25, 1005}},
-    {55000, {0.30, 2755}},
-    {80000, {0.35, 5505}},
-    {0, {0.45, 13505}},
-}};
-
-const TTaxTable TaxSteps = {{
-    {45, {0.03, 0}},
-    {345, {0.10, 105}},
-    {1245, {0.20, 555}},
-    {7745, {0.25, 1005}},
-    {13745, {0.30, 2755}},
-    {22495, {0.35, 5505}},
-    {0, {0.45, 13505}},
-}};
-
-const TTaxTable AfterTaxSteps = {{
-    {1455, {0.03, 0}},
-    {4155, {0.10, 105}},
-    {7755, {0.20, 555}},
-    {27255, {0.25, 1005}},
-    {41255, {0.30, 2755}},
-    {57505, {0.35, 5505}},
-    {0, {0.45, 13505}},
-}};
-
 int GetTaxRow(const TTaxTable& table, double key)
 {
     const int last = static_cast<int>(table.size()) - 1;
@@ -48,6 +16,15 @@ int GetTaxRow(const TTaxTable& table, double key)
 TTaxStep GetTaxStep(const TTaxTable& table, double key)
 {
     return table[GetTaxRow(table, key)].Step;
+}
+
+int RatePercent(double rate)
+{
+    for (std::size_t row = 0; row < IncomeSteps.size(); ++row)
+        if (IncomeSteps[row].Step.Rate == rate)
+            return RatePercents[row];
+    // Not a rate of the table: the nearest whole percent.
+    return static_cast<int>(rate * 100 + (rate < 0 ? -0.5 : 0.5));
 }
 
 }  // namespace quorvane

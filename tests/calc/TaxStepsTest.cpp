@@ -47,24 +47,35 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupCase{"AfterTaxAboveSixthBound", &AfterTaxSteps, 57505.01, 0.45, 13505}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The three tables describe one tax law: at every income bound the tax and the
-// remainder after tax sit on the bounds of the other two tables, and the quick
-// deductions keep the tax continuous across each bound.
-TEST(TaxTables, AgreeWithEachOtherAtEveryBound)
+// The income table is written out; the rest is derived from it when the
+// program is compiled. Both are held against the published table here: the
+// tax and the remainder after tax at the top of each bracket, the rates in
+// whole percents, the bonus's annual bounds, and quick deductions that keep
+// the tax continuous across every bound.
+TEST(TaxTables, DerivedTablesAreThePublishedOnes)
 {
+    const double taxTops[] = {45, 345, 1245, 7745, 13745, 22495};
+    const double afterTaxTops[] = {1455, 4155, 7755, 27255, 41255, 57505};
+    const long long bonusBounds[] = {18000, 54000, 108000, 420000, 660000, 960000};
+    const int percents[] = {3, 10, 20, 25, 30, 35, 45};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(RatePercents[i], percents[i]) << "row " << i;
+        EXPECT_EQ(RatePercent(IncomeSteps[i].Step.Rate), percents[i]) << "row " << i;
+        EXPECT_EQ(TaxSteps[i].Step.Rate, IncomeSteps[i].Step.Rate);
+        EXPECT_EQ(AfterTaxSteps[i].Step.Deduct, IncomeSteps[i].Step.Deduct);
+    }
     for (int i = 0; i < 6; ++i) {
-        const double bound = IncomeSteps[i].Bound;
-        const TTaxStep step = IncomeSteps[i].Step;
-        const double tax = bound * step.Rate - step.Deduct;
-        EXPECT_NEAR(TaxSteps[i].Bound, tax, 1e-9) << "row " << i;
-        EXPECT_NEAR(AfterTaxSteps[i].Bound, bound - tax, 1e-9) << "row " << i;
+        EXPECT_EQ(TaxSteps[i].Bound, taxTops[i]) << "row " << i;
+        EXPECT_EQ(AfterTaxSteps[i].Bound, afterTaxTops[i]) << "row " << i;
+        EXPECT_EQ(BonusBoundsCents[i], bonusBounds[i] * 100) << "row " << i;
         EXPECT_EQ(GetTaxRow(TaxSteps, TaxSteps[i].Bound), i);
         EXPECT_EQ(GetTaxRow(AfterTaxSteps, AfterTaxSteps[i].Bound), i);
 
+        const TTaxStep step = IncomeSteps[i].Step;
         const TTaxStep next = IncomeSteps[i + 1].Step;
-        EXPECT_NEAR(next.Deduct, step.Deduct + bound * (next.Rate - step.Rate), 1e-9);
-        EXPECT_EQ(TaxSteps[i].Step.Rate, step.Rate);
-        EXPECT_EQ(AfterTaxSteps[i].Step.Deduct, step.Deduct);
+        EXPECT_EQ(next.Deduct,
+                  step.Deduct + IncomeSteps[i].Bound * (RatePercents[i + 1] - RatePercents[i]) / 100)
+            << "row " << i;
     }
 }
 
