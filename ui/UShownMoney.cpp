@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UShownMoney.h"
 
+#include "UMoneyEntry.h"
 #include "UNumberText.h"
 
 namespace quorvane {
@@ -16,8 +17,7 @@ QString Separator()
 
 QString ShownMoney(TMoney cents)
 {
-    QString text = QString::fromStdString(FormatMoney(cents));
-    return text.replace(QLatin1Char('.'), Separator());
+    return QString::fromStdString(RegionalMoney(cents));
 }
 
 std::optional<TMoney> ReadShownMoney(const QString& text)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Amounts of the current rules in the windows: written with the regional
-// decimal separator, and read typed with it or with a full stop. The cents
-// themselves are FormatMoney's and ParseMoney's.
+// decimal separator (RegionalMoney's text), and read typed with it or with a
+// full stop. The cents themselves are FormatMoney's and ParseMoney's.
 #pragma once
 
 #include "UMoney.h"
