@@ -9,6 +9,7 @@
 #include "UFieldAdapters.h"
 #include "UFocusWheel.h"
 #include "UFrmMain.h"
+#include "UFrmMainTable.h"
 #include "UMoneyEntry.h"
 #include "UPanelLayout.h"
 #include "UResultCopy.h"
@@ -108,7 +109,7 @@ TFrmAnnual::TFrmAnnual(QWidget* owner, TDesktop& desktop, TScheduleServices serv
     : QWidget(owner), FDesktop(desktop), FServices(std::move(services))
 {
     const TBuiltControls built = BuildControls<TAnnualControls>(*this, this, AnnualPanelTable());
-    resize(913, 425);  // the host area resizes it in use
+    resize(PanelArea.Width, PanelArea.Height);  // drawn for the host area, which resizes it in use
     PaintPanelWhite(this);
     FillLists();
     FView = std::make_unique<TActionsView>(*this);

@@ -46,10 +46,10 @@ const TRow<C> Rows[] = {
         .Key("Ctrl+3", "综合所得", "show the calculator of the whole year under the current rules"),
     Link      (NAMED(LblHome),   {328, 86,  440, 16},  Font::D).ToText().Colour(Colour::Red)
         .Key("F1", "官方网站", "open the product web site (the title band's link)"),
-    Area      (NAMED(Panel1),    {8,   124, 913, 425}),
-    Area      (NAMED(panelGZ),   {0,   0,   913, 425}).In(&C::Panel1),
-    Area      (NAMED(panelNian), {0,   0,   913, 425}).In(&C::Panel1),
-    Area      (NAMED(panelAnnual), {0, 0,   913, 425}).In(&C::Panel1),
+    Area      (NAMED(Panel1),      HostArea),
+    Area      (NAMED(panelGZ),     PanelArea).In(&C::Panel1),
+    Area      (NAMED(panelNian),   PanelArea).In(&C::Panel1),
+    Area      (NAMED(panelAnnual), PanelArea).In(&C::Panel1),
 };
 
 // clang-format on

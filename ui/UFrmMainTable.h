@@ -31,4 +31,9 @@ struct TMainControls {
 
 const TTable<TMainControls>& MainTable();
 
+// Panel1, the white area that hosts one calculator panel at a time, and so
+// the size a panel has in use.
+inline constexpr TBox HostArea{8, 124, 913, 425};
+inline constexpr TBox PanelArea{0, 0, HostArea.Width, HostArea.Height};
+
 }  // namespace quorvane
