@@ -4,17 +4,18 @@
 // of a plain struct of pointers, `TControls`, and describes each member in
 // one row of its table: its kind (the member's type), object name, place and
 // size, font, colour, text or picture, the Tab stop, what a screen reader
-// says, how it is copied in 复制结果, and its key. TBuildControls (in
+// says, how it is copied in 复制结果, and its key. BuildControls (in
 // UControlBuilder.h) makes the controls from the table into the members.
 //
 // A row names its control by member, so a row without a control does not
 // compile; each table checks at compile time that it has as many rows as its
 // struct has members, and the builder stops the program at the first start
-// when two rows fill one member.
+// when two rows fill one member. Adding a field to a panel is its member,
+// its row and its handler.
 //
 //   using C = TSalaryControls;
-//   Field(NAMED(txtIncome), {140, 42, 121, 24}, Fonts::A)
-//       .Tab(0).Spoken(&C::StaticText1).Copied(&C::StaticText1)
+//   Field(NAMED(txtIncome), {140, 42, 121, 24}, Font::A)
+//       .Tab(1).Spoken(&C::StaticText1).Copied(&C::StaticText1)
 #pragma once
 
 #include "USkinFiles.h"
