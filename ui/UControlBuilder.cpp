@@ -188,11 +188,6 @@ void MakeControl(QLabel*& slot, QWidget* parent)
     slot->setTextFormat(Qt::PlainText);  // amounts, messages, captions: never markup
 }
 
-void MakeControl(TLabel*& slot, QWidget* parent)
-{
-    slot = new TLabel(parent);
-}
-
 // Measured, while it is made, in a face the window loads anyway rather than
 // the desktop's default one, which would be loaded for nothing.
 void MakeControl(QLineEdit*& slot, QWidget* parent)
@@ -204,46 +199,6 @@ void MakeControl(QComboBox*& slot, QWidget* parent)
 {
     slot = new QComboBox(parent);
     slot->setEditable(false);  // the user chooses, never types
-}
-
-void MakeControl(QSpinBox*& slot, QWidget* parent)
-{
-    slot = new QSpinBox(parent);
-}
-
-void MakeControl(QCheckBox*& slot, QWidget* parent)
-{
-    slot = new QCheckBox(parent);
-}
-
-void MakeControl(QPushButton*& slot, QWidget* parent)
-{
-    slot = new QPushButton(parent);
-}
-
-void MakeControl(QTableView*& slot, QWidget* parent)
-{
-    slot = new QTableView(parent);
-}
-
-void MakeControl(TPictureButton*& slot, QWidget* parent)
-{
-    slot = new TPictureButton(parent);
-}
-
-void MakeControl(TLinkButton*& slot, QWidget* parent)
-{
-    slot = new TLinkButton(parent);
-}
-
-void MakeControl(TImage*& slot, QWidget* parent)
-{
-    slot = new TImage(parent);
-}
-
-void MakeControl(QWidget*& slot, QWidget* parent)
-{
-    slot = new QWidget(parent);
 }
 
 void BrokenTable(const char* window, const char* name, const char* why)

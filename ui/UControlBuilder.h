@@ -52,20 +52,16 @@ struct TMadeRow {
     QLabel* CopiedWith;
 };
 
-// One control of each kind, a child of `parent`, into `slot`, which must be
-// empty: a second row for one member stops the program.
+// A control of the slot's kind, a child of `parent`, into `slot`; three
+// kinds need more than their constructor.
+template <class TControl>
+void MakeControl(TControl*& slot, QWidget* parent)
+{
+    slot = new TControl(parent);
+}
 void MakeControl(QLabel*& slot, QWidget* parent);
-void MakeControl(TLabel*& slot, QWidget* parent);
 void MakeControl(QLineEdit*& slot, QWidget* parent);
 void MakeControl(QComboBox*& slot, QWidget* parent);
-void MakeControl(QSpinBox*& slot, QWidget* parent);
-void MakeControl(QCheckBox*& slot, QWidget* parent);
-void MakeControl(QPushButton*& slot, QWidget* parent);
-void MakeControl(QTableView*& slot, QWidget* parent);
-void MakeControl(TPictureButton*& slot, QWidget* parent);
-void MakeControl(TLinkButton*& slot, QWidget* parent);
-void MakeControl(TImage*& slot, QWidget* parent);
-void MakeControl(QWidget*& slot, QWidget* parent);
 
 // Everything the rows say, applied to their controls (the untyped half).
 TBuiltControls SetUpControls(QWidget* window, const std::vector<TMadeRow>& rows);
