@@ -1,270 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The comprehensive-income panel (综合所得) driven as a user drives it: typing,
 // Enter, the keys, clicks and presses through the window, the lists chosen by
-// keys; the item dialog, the schedule window and the curve opened from it.
-// The figures are the core's: the expected texts come from the panel's own
-// actions pressed with the same entries through fake fields (FakeYearPlanPanel),
-// whose figures calc_tests check by hand; one suite compares the panel with
-// `quorvane plan --json` on the same inputs. Totals of the item dialog are
-// worked by hand from the State Council's standards (2 000 a child and 3 000
-// for an only child from 2023, 1 000 and 2 000 before). A recording desktop
-// stands in for the clock, and fakes for the file chooser and its box.
+// keys. The figures are the core's: the expected texts come from the panel's
+// own actions pressed with the same entries through fake fields
+// (FakeYearPlanPanel), whose figures calc_tests check by hand; one test
+// compares the panel with `quorvane plan --json` on the same inputs. Also
+// what a screen reader hears and the fit at 1x. The windows the panel opens
+// are FrmAnnualLinksTest's.
 #include "OffscreenPlatform.h"
-#include "FakePanels.h"
-#include "PanelDriver.h"
-#include "RecordingDesktop.h"
+#include "FrmAnnualFixture.h"
 #include "UAccessibility.h"
-#include "UFrmAnnual.h"
-#include "UFrmSchedule.h"
 #include "UMoneyEntry.h"
-#include "UNumberText.h"
 #include "UPlanCommand.h"
 #include "UScheduleModel.h"
-#include "USpecialDialog.h"
-#include "UYearBonusCurveModel.h"
 
 #include <QAccessible>
-#include <QClipboard>
-#include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
-#include <QScreen>
+#include <QRegularExpression>
 #include <QSignalSpy>
-#include <QSpinBox>
 #include <QStyleOptionComboBox>
 #include <QTableView>
-#include <QtTest>
 
-#include <memory>
 #include <sstream>
 
 using namespace quorvane;
+using namespace quorvane::test;
 
 namespace {
-
-const QString Message = QString::fromUtf8(InvalidAmountMessage);
-
-// The panel's clock unless a row says otherwise: a year inside the list.
-const QDate Today(2026, 6, 1);
-
-// The five amount fields in the order they are read, with their messages.
-const char* const Fields[] = {"txtIncome", "txtSafe", "txtSpecial", "txtOther", "txtBonus"};
-const char* const Messages[] = {"lblMsg_1", "lblMsg_2", "lblMsg_3", "lblMsg_4", "lblMsg_5"};
-
-// What a calculation shows, besides the fields and their messages.
-const char* const Results[] = {"LblWageTax",   "LblFirstMonth", "LblLastMonth",  "LblSeparate",
-                               "LblCombined",  "LblSettlement", "lblMonthsNote", "lblChoice",
-                               "lblBestSplit", "lblEdits",      "lblWarn",       "StaticCalc1",
-                               "lblCalc1",     "StaticCalc2",   "lblCalc2",      "StaticCalc3",
-                               "lblCalc3",     "StaticCalc4",   "lblCalc4"};
-
-// The file chooser and its box, answered here.
-struct TFakeServices {
-    QStringList Problems;
-    TScheduleServices Services()
-    {
-        TScheduleServices services;
-        services.ChooseSaveFile = [](QWidget*, const QString&) { return QString(); };
-        services.ShowProblem = [this](QWidget*, const QString& text) { Problems << text; };
-        return services;
-    }
-};
-
-// The main window's arrangement in small: a shown, active window with a host
-// area, the panel made with the window as owner and put in the host, as the
-// main window makes it when its tile is first chosen.
-struct TAnnualUnderTest : test::TPanelDriver {
-    // The separator is taken before the panel is made, as start-up takes it.
-    explicit TAnnualUnderTest(QDate today = Today, const std::string& separator = ".")
-        : Window(std::make_unique<QWidget>())
-    {
-        SetDecimalSeparator(separator);
-        Desktop.TodayDate = today;
-        Window->resize(933, 583);
-        Host = new QWidget(Window.get());
-        Host->setGeometry(8, 124, 913, 425);
-        Window->show();
-        Window->activateWindow();
-        Ready = QTest::qWaitForWindowActive(Window.get());
-        Panel = new TFrmAnnual(Window.get(), Desktop, Fake.Services());
-        Panel->setParent(Host);
-        Panel->setGeometry(Host->rect());
-        Panel->show();
-        Drive(Window.get(), Panel);
-    }
-    ~TAnnualUnderTest() { SetDecimalSeparator("."); }
-
-    QComboBox* List(const char* name) const { return Find<QComboBox>(name); }
-    // Chooses item `index` of a list by keys, as a user does without the mouse.
-    void Choose(const char* list, int index) const
-    {
-        QComboBox* box = List(list);
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_Home);
-        for (int i = 0; i < index; ++i)
-            QTest::keyClick(box, Qt::Key_Down);
-    }
-    void Choose(int year, int hireMonth, TBasicRule rule) const
-    {
-        Choose("CmbYear", year - FirstPanelYear);
-        Choose("CmbMonth", hireMonth - 1);
-        Choose("CmbRule", static_cast<int>(rule));
-    }
-    // Types each entry over its field; a null entry leaves the field alone.
-    void TypeEntries(const QStringList& entries) const
-    {
-        for (int i = 0; i < entries.size(); ++i)
-            if (!entries[i].isNull())
-                Type(Fields[i], entries[i]);
-    }
-    // "BtnCalc": a click; "enter <field>", "keypad <field>": Enter there;
-    // "ctrl <control>": Ctrl+Return with the focus there.
-    void Act(const QString& how) const
-    {
-        const QStringList words = how.split(QLatin1Char(' '));
-        if (words.size() == 1) {
-            Click(qPrintable(words[0]));
-            return;
-        }
-        QWidget* control = Find(qPrintable(words[1]));
-        control->setFocus();
-        if (words[0] == QLatin1String("ctrl"))
-            QTest::keyClick(control, Qt::Key_Return, Qt::ControlModifier);
-        else
-            QTest::keyClick(control, words[0] == QLatin1String("keypad") ? Qt::Key_Enter : Qt::Key_Return);
-    }
-    void Key(const QString& key) const
-    {
-        QTest::keySequence(QApplication::focusWidget(), QKeySequence(key));
-        QApplication::processEvents();
-    }
-    // The texts of `names`, as "name=text" lines.
-    QStringList Shown(const QStringList& names) const
-    {
-        const QMap<QString, QString> texts = AllTexts();
-        QStringList lines;
-        for (const QString& name : names)
-            lines << name + QLatin1Char('=') + texts.value(name, QStringLiteral("<no control>"));
-        return lines;
-    }
-    // The keyboard back to the main window after a window the panel opened
-    // took it, once that window's own activation has come through.
-    bool BackToPanel() const
-    {
-        for (int attempt = 0; attempt < 10; ++attempt) {
-            QCoreApplication::processEvents();
-            Window->activateWindow();
-            if (QTest::qWaitForWindowActive(Window.get())) {
-                QCoreApplication::processEvents();
-                if (Window->isActiveWindow())
-                    return true;
-            }
-        }
-        return false;
-    }
-    TFrmSchedule* Schedule() const { return Window->findChild<TFrmSchedule*>(); }
-    bool ScheduleShown() const { return Schedule() != nullptr && Schedule()->isVisible(); }
-    TSpecialDialog* Dialog() const { return Panel->findChild<TSpecialDialog*>(); }
-    QWidget* Curve() const { return Window->findChild<QWidget*>(QStringLiteral("FrmCurve")); }
-
-    RecordingDesktop Desktop;  // outlives the panel
-    TFakeServices Fake;
-    std::unique_ptr<QWidget> Window;
-    QWidget* Host = nullptr;
-    TFrmAnnual* Panel = nullptr;
-    bool Ready = false;
-};
-
-QStringList Names(std::initializer_list<const char* const*> groups, std::initializer_list<std::size_t> sizes)
-{
-    QStringList names;
-    auto size = sizes.begin();
-    for (const char* const* group : groups) {
-        for (std::size_t i = 0; i < *size; ++i)
-            names << QLatin1String(group[i]);
-        ++size;
-    }
-    return names;
-}
-
-// Everything a calculation writes: the fields, their messages and the rule's, the results.
-QStringList Written()
-{
-    QStringList names =
-        Names({Fields, Messages, Results}, {std::size(Fields), std::size(Messages), std::size(Results)});
-    names << QStringLiteral("lblMsg_6");
-    return names;
-}
-
-QStringList ResultNames()
-{
-    return Names({Results}, {std::size(Results)});
-}
-
-// The panel without a window: its actions with the same entries and choices.
-void Feed(test::FakeYearPlanPanel& core, const QStringList& entries, int year, int hireMonth, TBasicRule rule)
-{
-    const std::array<test::FakeField*, 5> fields = core.Fields();
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        *fields[i] = test::FakeField(entries.value(static_cast<int>(i)).toStdString());
-    core.year = year;
-    core.hireMonth = hireMonth;
-    core.rule = rule;
-}
-
-// What the panel must show after the core's actions, as "name=text" lines
-// in the order of Written().
-QStringList Expected(test::FakeYearPlanPanel& core)
-{
-    const auto q = [](const std::string& text) { return QString::fromStdString(text); };
-    QMap<QString, QString> texts;
-    const std::array<test::FakeField*, 5> fields = core.Fields();
-    const std::array<test::FakeLabel*, 5> messages = core.Messages();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        texts[QLatin1String(Fields[i])] = q(fields[i]->Text());
-        texts[QLatin1String(Messages[i])] = q(messages[i]->text);
-    }
-    texts[QStringLiteral("lblMsg_6")] = q(core.ruleMessage);
-    const TYearPlanTexts& shown = core.texts;
-    texts[QStringLiteral("LblWageTax")] = q(shown.WageTax);
-    texts[QStringLiteral("LblFirstMonth")] = q(shown.FirstMonthTax);
-    texts[QStringLiteral("LblLastMonth")] = q(shown.LastMonthTax);
-    texts[QStringLiteral("LblSeparate")] = q(shown.BonusSeparate);
-    texts[QStringLiteral("LblCombined")] = q(shown.BonusCombined);
-    texts[QStringLiteral("LblSettlement")] = q(shown.Settlement);
-    texts[QStringLiteral("lblMonthsNote")] = q(shown.MonthsNote);
-    texts[QStringLiteral("lblChoice")] = q(shown.BonusChoice);
-    texts[QStringLiteral("lblBestSplit")] = q(shown.BestSplit);
-    texts[QStringLiteral("lblEdits")] = q(shown.EditsNote);
-    texts[QStringLiteral("lblWarn")] = q(shown.DeadZone);
-    for (std::size_t i = 0; i < MostExplanations; ++i) {
-        const bool there = i < shown.Explanations.size();
-        texts[QStringLiteral("StaticCalc%1").arg(i + 1)] =
-            there ? q(shown.Explanations[i].Caption) : QString();
-        texts[QStringLiteral("lblCalc%1").arg(i + 1)] = there ? q(shown.Explanations[i].Line) : QString();
-    }
-    QStringList lines;
-    for (const QString& name : Written())
-        lines << name + QLatin1Char('=') + texts.value(name, QStringLiteral("<not expected>"));
-    return lines;
-}
-
-TBasicRule Rule(int index)
-{
-    return static_cast<TBasicRule>(index);
-}
-
-// The item dialog's entries, as SpecialDialogTest names the lists' items.
-enum { NoElderly, OnlyChild, Shared };
-
-void EnterItems(TSpecialDialog* dialog, int children, int infants, int elderly)
-{
-    dialog->findChild<QSpinBox*>(QStringLiteral("spnChildren"))->setValue(children);
-    dialog->findChild<QSpinBox*>(QStringLiteral("spnInfants"))->setValue(infants);
-    dialog->findChild<QComboBox*>(QStringLiteral("CmbElderly"))->setCurrentIndex(elderly);
-}
 
 // `quorvane plan` with `arguments` and --json, as parsed JSON.
 QJsonObject PlanJson(QStringList arguments)
@@ -287,31 +52,6 @@ QString JsonMoney(const QJsonObject& object, const char* name)
 TMoney Cents(const QString& amount)
 {
     return ParseMoney(amount.toStdString()).value_or(-1);
-}
-
-// A window on `available` as the main window's neighbours go (BesidePlace):
-// whole where it fits, else from the screen's left or top edge, so that its
-// title and its first columns are there. Its place is its frame's corner and
-// its size its own, as CurveWindowTest measures the curve beside the bonus panel.
-void OnTheScreen(const QWidget* window, const QRect& available)
-{
-    const QRect place(window->pos(), window->size());
-    const QString where = QStringLiteral("%1 at %2,%3, %4x%5 on %6x%7")
-                              .arg(window->objectName())
-                              .arg(place.x())
-                              .arg(place.y())
-                              .arg(place.width())
-                              .arg(place.height())
-                              .arg(available.width())
-                              .arg(available.height());
-    if (place.width() <= available.width())
-        QVERIFY2(place.left() >= available.left() && place.right() <= available.right(), qPrintable(where));
-    else
-        QVERIFY2(place.left() == available.left(), qPrintable(where));
-    if (place.height() <= available.height())
-        QVERIFY2(place.top() >= available.top() && place.bottom() <= available.bottom(), qPrintable(where));
-    else
-        QVERIFY2(place.top() == available.top(), qPrintable(where));
 }
 
 // Where a one-line label's glyphs are drawn, in its own pixels: its text's
@@ -364,24 +104,11 @@ private slots:
     void resetEmptiesEverythingAndChoosesTheDefaults();
     void commaSeparatorReadsAndWritesCommas_data();
     void commaSeparatorReadsAndWritesCommas();
-    void itemDialogWritesTheMonthsTotalOfTheYear_data();
-    void itemDialogWritesTheMonthsTotalOfTheYear();
-    void itemDialogGivenUpLeavesTheField_data();
-    void itemDialogGivenUpLeavesTheField();
-    void resetForgetsTheDialogsItems();
-    void scheduleOpensOnTheLastPlan_data();
-    void scheduleOpensOnTheLastPlan();
-    void refusedEntryOpensNoSchedule();
-    void monthEditedInTheScheduleChangesTheResults();
-    void resetHidesTheSchedule();
-    void curveFollowsThePanel();
-    void curveLinkSaysWhyTheCurveCannotOpen();
     void screenReadersHearCaptionsAndValues();
     void panelAgreesWithThePlanCommand_data();
     void panelAgreesWithThePlanCommand();
     void nothingCutOrOverlappingAt1x_data();
     void nothingCutOrOverlappingAt1x();
-    void windowsItOpensStayOnASmallScreen();
 };
 
 void FrmAnnualTest::initTestCase()
@@ -696,7 +423,7 @@ void FrmAnnualTest::commaSeparatorReadsAndWritesCommas()
     QFETCH(QStringList, entries);
     QFETCH(int, refused);
     QFETCH(QString, someLine);
-    TAnnualUnderTest ui(Today, ",");
+    TAnnualUnderTest ui(PanelDay, ",");
     ui.Choose("CmbYear", 2024 - FirstPanelYear);
     ui.TypeEntries(entries);
     ui.Act("enter txtIncome");
@@ -717,340 +444,6 @@ void FrmAnnualTest::commaSeparatorReadsAndWritesCommas()
         QVERIFY2(!line.contains(QRegularExpression(QStringLiteral("\\d\\.\\d"))), qPrintable(line));
     if (!someLine.isEmpty())
         QCOMPARE(ui.Text("lblCalc1"), someLine);
-}
-
-// 填写 (by its button or Alt+S) opens the dialog on the chosen year; OK writes
-// the month's total into 专项附加扣除. Two children and an only child: 2 × 1 000
-// + 2 000 = 4 000 in 2022, 2 × 2 000 + 3 000 = 7 000 from 2023. While the
-// field holds that total, another year recounts it; a total typed over it
-// is the user's and stays.
-// clang-format off
-void FrmAnnualTest::itemDialogWritesTheMonthsTotalOfTheYear_data()
-{
-    QTest::addColumn<QString>("how");
-    QTest::newRow("the button") << "BtnSpecial";
-    QTest::newRow("Alt+S") << "Alt+S";
-}
-// clang-format on
-
-void FrmAnnualTest::itemDialogWritesTheMonthsTotalOfTheYear()
-{
-    QFETCH(QString, how);
-    TAnnualUnderTest ui;
-    QVERIFY(ui.Ready);
-    ui.Choose("CmbYear", 2022 - FirstPanelYear);
-    ui.TypeEntries({"20000", "", "99"});
-    if (how.startsWith(QLatin1String("Btn")))
-        ui.Click(qPrintable(how));
-    else
-        ui.Key(how);
-    TSpecialDialog* dialog = ui.Dialog();
-    QVERIFY(dialog != nullptr);
-    QVERIFY(dialog->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(dialog));
-    EnterItems(dialog, 2, 0, OnlyChild);
-    QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("LblTotal"))->text(), QStringLiteral("4000.00"));
-    dialog->findChild<QPushButton*>(QStringLiteral("BtnOK"))->click();
-    QVERIFY(!dialog->isVisible());
-    QCOMPARE(ui.Text("txtSpecial"), QStringLiteral("4000"));
-    QCOMPARE(ui.Text("lblMsg_3"), QString());
-
-    ui.Choose("CmbYear", 2023 - FirstPanelYear);
-    QCOMPARE(ui.Text("txtSpecial"), QStringLiteral("7000"));
-    ui.Choose("CmbYear", 2019 - FirstPanelYear);
-    QCOMPARE(ui.Text("txtSpecial"), QStringLiteral("4000"));
-    // A calculation reads it as typed and leaves it as it is: still the dialog's.
-    ui.Click("BtnCalc");
-    QCOMPARE(ui.Panel->Calculation().Input().Months.front().Pay.Special, TMoney(400000));
-    ui.Choose("CmbYear", 2024 - FirstPanelYear);
-    QCOMPARE(ui.Text("txtSpecial"), QStringLiteral("7000"));
-    // Opened again, the dialog counts the same items by the year now chosen.
-    ui.Click("BtnSpecial");
-    QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("LblTotal"))->text(), QStringLiteral("7000.00"));
-    dialog->reject();
-
-    ui.Type("txtSpecial", QStringLiteral("1234"));
-    ui.Choose("CmbYear", 2022 - FirstPanelYear);
-    QCOMPARE(ui.Text("txtSpecial"), QStringLiteral("1234"));
-    ui.Choose("CmbYear", 2025 - FirstPanelYear);
-    QCOMPARE(ui.Text("txtSpecial"), QStringLiteral("1234"));
-}
-
-// clang-format off
-void FrmAnnualTest::itemDialogGivenUpLeavesTheField_data()
-{
-    QTest::addColumn<bool>("byKey");
-    QTest::newRow("Esc") << true;
-    QTest::newRow("取消") << false;
-}
-// clang-format on
-
-void FrmAnnualTest::itemDialogGivenUpLeavesTheField()
-{
-    QFETCH(bool, byKey);
-    TAnnualUnderTest ui;
-    QVERIFY(ui.Ready);
-    ui.TypeEntries({"20000", "", "500"});
-    ui.Click("BtnSpecial");
-    TSpecialDialog* dialog = ui.Dialog();
-    QVERIFY(dialog != nullptr);
-    QVERIFY(QTest::qWaitForWindowActive(dialog));
-    EnterItems(dialog, 3, 1, OnlyChild);
-    QSignalSpy rejected(dialog, &QDialog::rejected);
-    if (byKey)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    else
-        dialog->findChild<QPushButton*>(QStringLiteral("BtnCancel"))->click();
-    QCOMPARE(rejected.count(), 1);
-    QVERIFY(!dialog->isVisible());
-    QCOMPARE(ui.Text("txtSpecial"), QStringLiteral("500"));
-    QCOMPARE(ui.Text("txtIncome"), QStringLiteral("20000"));
-    // Nothing the dialog wrote, so another year leaves the field alone too.
-    ui.Choose("CmbYear", 2023 - FirstPanelYear);
-    QCOMPARE(ui.Text("txtSpecial"), QStringLiteral("500"));
-    QVERIFY(!ui.Panel->Calculation().HasResult());
-}
-
-// Reset forgets the items with their total: 填写 opens on none, and a year
-// chosen afterwards writes nothing into the emptied field.
-void FrmAnnualTest::resetForgetsTheDialogsItems()
-{
-    TAnnualUnderTest ui;
-    QVERIFY(ui.Ready);
-    ui.Choose("CmbYear", 2024 - FirstPanelYear);
-    ui.Click("BtnSpecial");
-    TSpecialDialog* dialog = ui.Dialog();
-    QVERIFY(dialog != nullptr);
-    EnterItems(dialog, 2, 0, OnlyChild);
-    dialog->findChild<QPushButton*>(QStringLiteral("BtnOK"))->click();
-    QCOMPARE(ui.Text("txtSpecial"), QStringLiteral("7000"));
-    QVERIFY(ui.BackToPanel());
-
-    ui.Key(QStringLiteral("Esc"));
-    QCOMPARE(ui.Text("txtSpecial"), QString());
-    ui.Choose("CmbYear", 2023 - FirstPanelYear);
-    QCOMPARE(ui.Text("txtSpecial"), QString());
-    ui.Click("BtnSpecial");
-    dialog = ui.Dialog();
-    QVERIFY(dialog != nullptr && dialog->isVisible());
-    QCOMPARE(dialog->findChild<QSpinBox*>(QStringLiteral("spnChildren"))->value(), 0);
-    QCOMPARE(dialog->findChild<QComboBox*>(QStringLiteral("CmbElderly"))->currentIndex(), int(NoElderly));
-    QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("LblTotal"))->text(), QStringLiteral("0.00"));
-    dialog->findChild<QPushButton*>(QStringLiteral("BtnOK"))->click();
-    QCOMPARE(ui.Text("txtSpecial"), QStringLiteral("0"));
-}
-
-// 逐月明细 (by its link or Ctrl+T) opens the year of the last calculation,
-// calculated first when there is none; entries typed since then wait for
-// the next calculation.
-// clang-format off
-void FrmAnnualTest::scheduleOpensOnTheLastPlan_data()
-{
-    QTest::addColumn<QString>("how");
-    QTest::addColumn<bool>("calculatedBefore");
-    QTest::newRow("the link, nothing calculated yet") << "LblSchedule" << false;
-    QTest::newRow("Ctrl+T, nothing calculated yet") << "Ctrl+T" << false;
-    QTest::newRow("the link after a calculation") << "LblSchedule" << true;
-    QTest::newRow("Ctrl+T after a calculation") << "Ctrl+T" << true;
-}
-// clang-format on
-
-void FrmAnnualTest::scheduleOpensOnTheLastPlan()
-{
-    QFETCH(QString, how);
-    QFETCH(bool, calculatedBefore);
-    TAnnualUnderTest ui;
-    QVERIFY(ui.Ready);
-    ui.Choose(2024, 4, TBasicRule::Standard);
-    ui.TypeEntries({"10000", "2000", "", "", "36000"});
-    if (calculatedBefore) {
-        ui.Click("BtnCalc");
-        ui.TypeEntries({"55555"});  // not calculated
-    }
-    const QStringList typed = {ui.Text("txtIncome")};
-    if (how.startsWith(QLatin1String("Lbl")))
-        ui.Click(qPrintable(how));
-    else
-        ui.Key(how);
-
-    QVERIFY(ui.ScheduleShown());
-    test::FakeYearPlanPanel core;
-    Feed(core, {"10000", "2000", "", "", "36000"}, 2024, 4, TBasicRule::Standard);
-    QVERIFY(core.Actions().Calculate());
-    const TPlanResult& expected = core.Actions().Result();
-    const TPlanInput& plan = ui.Schedule()->Plan();
-    QCOMPARE(plan.Months.size(), std::size_t(9));  // April to December
-    QCOMPARE(plan.Months.front().Pay.Salary, TMoney(1000000));
-    const TPlanResult& shown = ui.Schedule()->Result();
-    QCOMPARE(shown.Schedule.size(), expected.Schedule.size());
-    for (std::size_t i = 0; i < shown.Schedule.size(); ++i)
-        QCOMPARE(shown.Schedule[i].Withheld, expected.Schedule[i].Withheld);
-    // The panel shows what the schedule shows.
-    const auto* grid = ui.Schedule()->findChild<QTableView*>(QStringLiteral("GridSchedule"));
-    QCOMPARE(grid->model()->index(0, TScheduleModel::WithheldColumn).data().toString(),
-             ui.Text("LblFirstMonth"));
-    QCOMPARE(grid->model()->index(8, TScheduleModel::WithheldColumn).data().toString(),
-             ui.Text("LblLastMonth"));
-    QCOMPARE(ui.Text("txtIncome"), typed.front());
-    QCOMPARE(ui.Text("txtSafe"), QStringLiteral("2000"));
-}
-
-void FrmAnnualTest::refusedEntryOpensNoSchedule()
-{
-    TAnnualUnderTest ui;
-    QVERIFY(ui.Ready);
-    ui.TypeEntries({"", "2000"});
-    ui.Click("LblSchedule");
-    QVERIFY(!ui.ScheduleShown());
-    QCOMPARE(ui.Text("lblMsg_1"), Message);
-    QCOMPARE(ui.FocusName(), QStringLiteral("txtIncome"));
-    ui.Choose(2020, 1, TBasicRule::LowIncome);
-    ui.TypeEntries({"10000"});
-    ui.Key(QStringLiteral("Ctrl+T"));
-    QVERIFY(!ui.ScheduleShown());
-    QCOMPARE(ui.Text("lblMsg_6"), QStringLiteral("2020年不适用此项"));
-}
-
-// July's salary typed as 12 000 in the schedule: the panel shows the core's
-// year with that edit, the note names the month, the copy and the curve
-// follow; the fields stay as typed, and a later calculation keeps the edit.
-void FrmAnnualTest::monthEditedInTheScheduleChangesTheResults()
-{
-    TAnnualUnderTest ui;
-    QVERIFY(ui.Ready);
-    ui.Choose("CmbYear", 2024 - FirstPanelYear);
-    const QStringList entries = {"10000", "2000", "", "", "36000"};
-    ui.TypeEntries(entries);
-    ui.Click("LblSchedule");
-    QVERIFY(ui.ScheduleShown());
-    const QStringList before = ui.Shown(ResultNames());
-    auto* grid = ui.Schedule()->findChild<QTableView*>(QStringLiteral("GridSchedule"));
-    QVERIFY(grid->model()->setData(grid->model()->index(6, TScheduleModel::SalaryColumn),
-                                   QStringLiteral("12000")));
-
-    test::FakeYearPlanPanel core;
-    Feed(core, entries, 2024, 1, TBasicRule::Standard);
-    QVERIFY(core.Actions().Calculate());
-    TPlanInput edited = core.Actions().Input();
-    edited.Months[6].Pay.Salary = 1200000;
-    QVERIFY(core.Actions().ApplyScheduleEdits(edited));
-    QCOMPARE(ui.Shown(Written()), Expected(core));
-    QVERIFY(ui.Shown(ResultNames()) != before);
-    QCOMPARE(ui.Text("lblEdits"), QStringLiteral("含逐月明细中的修改：7月"));
-    QCOMPARE(ui.Text("txtIncome"), QStringLiteral("10000"));
-    // What 复制结果 copies is the edited year, its note among the notes.
-    QVERIFY(ui.BackToPanel());
-    QGuiApplication::clipboard()->clear();
-    ui.Key(QStringLiteral("Ctrl+Shift+C"));
-    const QString copied = QGuiApplication::clipboard()->text();
-    QVERIFY2(copied.contains(QStringLiteral("\n含逐月明细中的修改：7月\n")), qPrintable(copied));
-    QVERIFY2(copied.contains(QStringLiteral("工资预扣合计\t") + ui.Text("LblWageTax") + QLatin1Char('\n')),
-             qPrintable(copied));
-
-    // A second edit, and a calculation afterwards: both months stay edited.
-    QVERIFY(grid->model()->setData(grid->model()->index(7, TScheduleModel::InsuranceColumn),
-                                   QStringLiteral("3000")));
-    QCOMPARE(ui.Text("lblEdits"), QStringLiteral("含逐月明细中的修改：7月、8月"));
-    QVERIFY(ui.BackToPanel());
-    ui.Click("BtnCalc");
-    QCOMPARE(ui.Text("lblEdits"), QStringLiteral("含逐月明细中的修改：7月、8月"));
-    QCOMPARE(ui.Schedule()->Plan().Months[6].Pay.Salary, TMoney(1200000));
-    QCOMPARE(ui.Schedule()->Plan().Months[7].Pay.Insurance, TMoney(300000));
-}
-
-void FrmAnnualTest::resetHidesTheSchedule()
-{
-    TAnnualUnderTest ui;
-    QVERIFY(ui.Ready);
-    ui.TypeEntries({"10000", "2000"});
-    ui.Click("LblSchedule");
-    QVERIFY(ui.ScheduleShown());
-    // A calculation while it is open shows there too.
-    QVERIFY(ui.BackToPanel());
-    ui.TypeEntries({"30000"});
-    ui.Enter("txtIncome");
-    QVERIFY(ui.ScheduleShown());
-    QCOMPARE(ui.Schedule()->Plan().Months.front().Pay.Salary, TMoney(3000000));
-    ui.Click("BtnReset");
-    QVERIFY(!ui.ScheduleShown());
-    // Opened again after the reset it needs a calculation first.
-    ui.Click("LblSchedule");
-    QVERIFY(!ui.ScheduleShown());
-    QCOMPARE(ui.Text("lblMsg_1"), Message);
-    QCOMPARE(ui.Fake.Problems, QStringList());
-}
-
-// 税后曲线 (by its link or Ctrl+G) draws the bonus of the last calculation,
-// and follows later ones and Reset. The window's summary, as a screen reader
-// hears it, is the curve model's for that bonus.
-void FrmAnnualTest::curveFollowsThePanel()
-{
-    TAnnualUnderTest ui;
-    QVERIFY(ui.Ready);
-    const auto summary = [](std::optional<TMoney> bonus) {
-        TYearBonusCurveModel model;
-        model.SetBonus(bonus);
-        return model.Data().Summary;
-    };
-    ui.TypeEntries({"10000", "2000", "", "", "37000"});
-    ui.Click("BtnCalc");
-    ui.Click("LblCurve");
-    QWidget* curve = ui.Curve();
-    QVERIFY2(curve != nullptr, qPrintable(ui.Text("lblCurveMsg")));
-    QVERIFY(curve->isVisible());
-    QCOMPARE(ui.Text("lblCurveMsg"), QString());
-    QCOMPARE(curve->accessibleDescription(), summary(TMoney(3700000)));
-    QVERIFY(curve->accessibleDescription().contains(QStringLiteral("37000.00")));
-
-    QVERIFY(ui.BackToPanel());
-    ui.TypeEntries({QString(), QString(), QString(), QString(), "144000.5"});
-    ui.Enter("txtBonus");
-    QCOMPARE(curve->accessibleDescription(), summary(TMoney(14400050)));
-    // A refused entry leaves the last result, and the curve, as they were.
-    ui.TypeEntries({QString(), QString(), QString(), QString(), "x"});
-    ui.Enter("txtBonus");
-    QCOMPARE(curve->accessibleDescription(), summary(TMoney(14400050)));
-    ui.Click("BtnReset");
-    QCOMPARE(curve->accessibleDescription(), summary(std::nullopt));
-
-    // Closed, it opens again by its key on the next bonus.
-    curve->close();
-    QVERIFY(ui.BackToPanel());
-    ui.TypeEntries({"10000", QString(), QString(), QString(), "18000"});
-    ui.Enter("txtIncome");
-    ui.Key(QStringLiteral("Ctrl+G"));
-    QCOMPARE(ui.Curve(), curve);
-    QVERIFY(curve->isVisible());
-    QCOMPARE(curve->accessibleDescription(), summary(TMoney(1800000)));
-}
-
-// Run on its own by ctest, with a charts library that is no library first on
-// the loader's path: the plug-in is there but cannot load. The red line says
-// so beside the links, nothing else changes, and Reset blanks it.
-void FrmAnnualTest::curveLinkSaysWhyTheCurveCannotOpen()
-{
-    if (qEnvironmentVariable("QUORVANE_TEST_CURVE_UNLOADABLE") != QLatin1String("1"))
-        QSKIP("run by frm_annual_tests_curve_unloadable, whose plug-in cannot load");
-    TAnnualUnderTest ui;
-    QVERIFY(ui.Ready);
-    ui.TypeEntries({"10000", "2000", "", "", "36000"});
-    ui.Click("BtnCalc");
-    const QStringList before = ui.Shown(Written());
-    ui.Click("LblCurve");
-    QCOMPARE(ui.Curve(), nullptr);
-    QCOMPARE(ui.Text("lblCurveMsg"), QStringLiteral("无法打开税后曲线：绘图模块 quorvane_curve 无法载入"));
-    QCOMPARE(ui.Shown(Written()), before);
-    auto* message = ui.Find<QLabel>("lblCurveMsg");
-    QVERIFY(ui.SizedToText("lblCurveMsg"));
-    QCOMPARE(message->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0x00));
-    QVERIFY2(ui.Panel->rect().contains(message->geometry()),
-             qPrintable(QString::number(message->geometry().right())));
-    for (const char* other : {"LblSchedule", "LblCurve", "lblBestSplit", "Image2"})
-        QVERIFY2(!message->geometry().intersects(ui.Find(other)->geometry()), other);
-    ui.Key(QStringLiteral("Ctrl+G"));
-    QCOMPARE(ui.Text("lblCurveMsg"), QStringLiteral("无法打开税后曲线：绘图模块 quorvane_curve 无法载入"));
-    ui.Key(QStringLiteral("Esc"));
-    QCOMPARE(ui.Text("lblCurveMsg"), QString());
 }
 
 // Fields and lists are named by their captions as shown; a result is named
@@ -1201,14 +594,15 @@ void FrmAnnualTest::panelAgreesWithThePlanCommand()
     }
 }
 
-// After a calculation with large but plausible amounts, and each long text
-// the panel writes, every control with something to show lies inside the
-// host's 913 × 425 and no two overlap. Labels are sized to their texts, so a
-// label's box is where its text is drawn; a caption of fixed size must hold
-// its text; a list's every item must fit its field. The red dead-zone line
-// stands below the last explanation and runs on under the explanations'
-// column, which is allowed as long as the boxes themselves keep apart, and
-// so is nothing else.
+// After a calculation with large but plausible amounts (up to a million a
+// month), and with each long text the panel writes, every control with
+// something to show lies inside the host's 913 × 425 and no two boxes
+// overlap, none excepted. Labels are sized to their texts, so a label's box
+// is where its text is drawn; the glyphs of a fixed caption must lie inside
+// it; every item of a list must fit its field. The red dead-zone line runs on
+// under the explanations' column, below the last of them: its box stays
+// clear of theirs, so it needs no exception either. (At 10^12 a month, the
+// most a field takes, the lines run past the right edge.)
 // clang-format off
 void FrmAnnualTest::nothingCutOrOverlappingAt1x_data()
 {
@@ -1297,29 +691,6 @@ void FrmAnnualTest::nothingCutOrOverlappingAt1x()
         for (int j = i + 1; j < shown.size(); ++j)
             QVERIFY2(!shown[i].Box.intersects(shown[j].Box),
                      qPrintable(shown[i].Name + " over " + shown[j].Name));
-}
-
-// The offscreen screen is smaller than the main window: the windows the
-// panel opens go on it as the others' do.
-void FrmAnnualTest::windowsItOpensStayOnASmallScreen()
-{
-    TAnnualUnderTest ui;
-    QVERIFY(ui.Ready);
-    const QRect available = ui.Window->screen()->availableGeometry();
-    QVERIFY(available.width() < 933 || available.height() < 583);
-    ui.TypeEntries({"10000", "2000", "", "", "36000"});
-    ui.Click("LblSchedule");
-    QVERIFY(ui.ScheduleShown());
-    OnTheScreen(ui.Schedule(), available);
-    QVERIFY(ui.BackToPanel());
-    ui.Click("BtnSpecial");
-    QVERIFY(ui.Dialog() != nullptr && ui.Dialog()->isVisible());
-    OnTheScreen(ui.Dialog(), available);
-    ui.Dialog()->reject();
-    QVERIFY(ui.BackToPanel());
-    ui.Click("LblCurve");
-    QVERIFY(ui.Curve() != nullptr);
-    OnTheScreen(ui.Curve(), available);
 }
 
 QTEST_MAIN(FrmAnnualTest)
