@@ -151,10 +151,12 @@ void TFrmAnnual::ConnectHandlers()
         field->installEventFilter(this);
 }
 
+// A refused entry leaves the last result standing, and with it what 复制结果
+// copies: taking the shown texts then would copy the refused entry with it.
 void TFrmAnnual::BtnCalcClick(QObject*)
 {
-    FActions->Calculate();
-    FollowResult();
+    if (FActions->Calculate())
+        FollowResult();
 }
 
 void TFrmAnnual::BtnResetClick(QObject*)
@@ -163,6 +165,10 @@ void TFrmAnnual::BtnResetClick(QObject*)
     SetSizedText(lblCurveMsg, QString());
     FSpecialItems = {};
     FSpecialText.clear();
+    // The dialog keeps the items it was last given or accepted; the next
+    // 填写 makes a new one on none. Reset never runs from inside it.
+    delete FSpecial;
+    FSpecial = nullptr;
     FollowResult();
 }
 

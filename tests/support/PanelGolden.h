@@ -2,6 +2,7 @@
 // Pictures of a whole panel for the golden-image tests (Golden.h).
 // One case is a panel, a state, a palette and a scale:
 //   {"salary", "calculated", "dark", 1} -> tests/ui/golden/salary-calculated-light-1x.png
+// The comprehensive-income panel calculated shows the worked example of 2024.
 // A new variant (a palette, a scale) is a new name in PaletteNamed or a new
 // scale in the test's rows; a new look, scripts/update-goldens.sh.
 #pragma once
@@ -10,9 +11,11 @@
 #include "ReminderDates.h"
 #include "UDesktop.h"
 #include "UFrmSalary.h"
+#include "UFrmAnnual.h"
 #include "UFrmBonus.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -27,7 +30,7 @@
 namespace quorvane::test {
 
 struct TGoldenCase {
-    QString Panel;    // "salary" or "bonus"
+    QString Panel;    // "salary", "bonus" or "annual"
     QString State;    // "blank" (as created) or "calculated" (a worked example)
     QString Palette;  // "light" or "dark"
     int Scale = 1;    // device pixels per layout pixel
@@ -60,6 +63,13 @@ inline std::optional<QPalette> PaletteNamed(const QString& name)
     return std::nullopt;
 }
 
+// The day the comprehensive-income panel is drawn on, so that its blank look
+// (the year list opens on today's year) keeps still.
+inline QDate GoldenDay()
+{
+    return QDate(2026, 6, 1);
+}
+
 // A desktop for panels that are only looked at.
 class TSilentDesktop : public TDesktop {
 public:
@@ -67,7 +77,8 @@ public:
     void StartWindowMove(QWidget*) override {}
     void Minimise(QWidget*) override {}
     void ShowInformation(QWidget*, const QString&, const QString&) override {}
-    QDate Today() const override { return ReminderDate(); }  // no reminder yet
+    QDate Today() const override { return TodayDate; }
+    QDate TodayDate = ReminderDate();  // no reminder yet
 };
 
 // Types `text` into the panel's field `name` without keys: the picture is of
@@ -108,6 +119,17 @@ inline std::optional<QImage> RenderPanel(const TGoldenCase& golden)
             bonus->BtnCalcClick(bonus);
         }
         panel = bonus;
+    } else if (golden.Panel == QLatin1String("annual")) {
+        desktop.TodayDate = GoldenDay();
+        auto* annual = new TFrmAnnual(&host, desktop, TScheduleServices{});
+        if (golden.State == QLatin1String("calculated")) {
+            annual->findChild<QComboBox*>(QStringLiteral("CmbYear"))->setCurrentIndex(2024 - FirstPanelYear);
+            Fill(annual, "txtIncome", "10000");
+            Fill(annual, "txtSafe", "2000");
+            Fill(annual, "txtBonus", "36000");
+            annual->BtnCalcClick(annual);
+        }
+        panel = annual;
     } else {
         return std::nullopt;
     }

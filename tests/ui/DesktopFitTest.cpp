@@ -8,6 +8,7 @@
 #include "RecordingDesktop.h"
 #include "StartupProbe.h"
 #include "UFrmSalary.h"
+#include "UFrmAnnual.h"
 #include "UFrmMain.h"
 #include "UFrmBonus.h"
 #include "UImage.h"
@@ -82,9 +83,12 @@ QImage Shown(TWindowUnderTest& t, const QString& panel, bool calculated)
 {
     if (panel == QLatin1String("bonus"))
         t.Window->BtnNianClick(t.Window.get());
+    if (panel == QLatin1String("annual"))
+        t.Window->BtnAnnualClick(t.Window.get());
     if (calculated) {
-        QWidget* host = panel == QLatin1String("bonus") ? static_cast<QWidget*>(t.Window->BonusPanel())
-                                                        : t.Window->SalaryPanel();
+        QWidget* host = panel == QLatin1String("bonus")    ? static_cast<QWidget*>(t.Window->BonusPanel())
+                        : panel == QLatin1String("annual") ? static_cast<QWidget*>(t.Window->AnnualPanel())
+                                                           : t.Window->SalaryPanel();
         Type(host->findChild<QLineEdit*>(QStringLiteral("txtIncome")), QStringLiteral("10000"));
         QTest::keyClick(host->findChild<QLineEdit*>(QStringLiteral("txtIncome")), Qt::Key_Return);
     }
@@ -148,6 +152,7 @@ private slots:
     void tapOnTheTitleNeverLeavesTheWindowFollowing_data();
     void tapOnTheTitleNeverLeavesTheWindowFollowing();
     void densePicturesOnlyForADenseScreen();
+    void annualPanelsPicturesFollowTheScreen();
     void largePicturesKeepNoPixelsOnceDrawn();
 };
 
@@ -160,6 +165,8 @@ void DesktopFitTest::looksTheSameUnderADarkTheme_data()
     QTest::newRow("salary calculated") << "salary" << true;
     QTest::newRow("bonus blank") << "bonus" << false;
     QTest::newRow("bonus calculated") << "bonus" << true;
+    QTest::newRow("comprehensive income blank") << "annual" << false;
+    QTest::newRow("comprehensive income calculated") << "annual" << true;
 }
 // clang-format on
 
@@ -205,6 +212,24 @@ void DesktopFitTest::fieldsAndListKeepTheLayoutsColours()
     QCOMPARE(list->view()->palette().color(QPalette::Highlight), navy);
     for (const char* caption : {"StaticText1", "StaticText6", "LblTaxableIncome"})
         QCOMPARE(t.Find<QLabel>(caption)->palette().color(QPalette::WindowText), black);
+
+    // The comprehensive-income panel's three lists and its captions likewise.
+    t.Window->BtnAnnualClick(t.Window.get());
+    QWidget* annual = t.Window->AnnualPanel();
+    for (QLineEdit* field : annual->findChildren<QLineEdit*>()) {
+        QCOMPARE(field->palette().color(QPalette::Base), white);
+        QCOMPARE(field->palette().color(QPalette::Text), black);
+    }
+    for (const char* name : {"CmbYear", "CmbMonth", "CmbRule"}) {
+        auto* choice = annual->findChild<QComboBox*>(QLatin1String(name));
+        QCOMPARE(choice->palette().color(QPalette::Base), white);
+        QCOMPARE(choice->palette().color(QPalette::ButtonText), black);
+        QCOMPARE(choice->view()->palette().color(QPalette::Base), white);
+        QCOMPARE(choice->view()->palette().color(QPalette::Text), black);
+    }
+    for (const char* caption : {"StaticYear", "StaticWageTax", "LblWageTax"})
+        QCOMPARE(annual->findChild<QLabel*>(QLatin1String(caption))->palette().color(QPalette::WindowText),
+                 black);
 }
 
 // clang-format off
@@ -365,6 +390,41 @@ void DesktopFitTest::densePicturesOnlyForADenseScreen()
     // pixels either side white: the picture drawn for the density, not doubled
     // or resampled. The table stands at (467, 23) in the salary panel, which
     // stands at (8, 124) in the window; its left rule is at x = 2.
+    const QPoint rule = (QPoint(8 + 467 + 2, 124 + 23 + 20)) * 2;
+    QVERIFY(qGray(look.pixel(rule)) < 80);
+    QVERIFY(qGray(look.pixel(rule + QPoint(1, 0))) < 80);
+    QVERIFY(qGray(look.pixel(rule + QPoint(-1, 0))) > 170);
+    QVERIFY(qGray(look.pixel(rule + QPoint(2, 0))) > 170);
+}
+
+// The comprehensive-income panel's tile, annual table and buttons, like the
+// other panels': their dense looks on a dense screen only, and at 2x the
+// table's rule two whole black device pixels wide. The table stands at
+// (467, 23) in the panel, its left rule at x = 2 of the picture.
+void DesktopFitTest::annualPanelsPicturesFollowTheScreen()
+{
+    TWindowUnderTest t;
+    t.Window->BtnAnnualClick(t.Window.get());
+    const QImage look = t.Look();
+    const bool dense = t.Window->devicePixelRatioF() > 1.0;
+    const QWidget* annual = t.Window->AnnualPanel();
+    std::vector<std::pair<const QWidget*, const TPicture*>> shown;
+    for (const TImage* image : annual->findChildren<TImage*>())
+        shown.emplace_back(image, &TStartupProbe::Looks(*image));
+    for (TPictureButton* button : annual->findChildren<TPictureButton*>())
+        shown.emplace_back(button, &TStartupProbe::Looks(*button));
+    auto* tile = t.Find<TPictureButton>(QStringLiteral("BtnAnnual"));
+    shown.emplace_back(tile, &TStartupProbe::Looks(*tile));
+    int pictures = 0;
+    for (const auto& [control, looks] : shown) {
+        if (!control->isVisibleTo(t.Window.get()) || !TStartupProbe::HasDouble(*looks))
+            continue;
+        ++pictures;
+        QVERIFY2(TStartupProbe::DoubleMade(*looks) == dense, qPrintable(control->objectName()));
+    }
+    QVERIFY(pictures >= 5);  // the table, 填写, 计算, 重置, the tile
+    if (t.Window->devicePixelRatioF() != 2.0)
+        return;
     const QPoint rule = (QPoint(8 + 467 + 2, 124 + 23 + 20)) * 2;
     QVERIFY(qGray(look.pixel(rule)) < 80);
     QVERIFY(qGray(look.pixel(rule + QPoint(1, 0))) < 80);

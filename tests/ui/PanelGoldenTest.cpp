@@ -43,7 +43,7 @@ void PanelGoldenTest::panelLooksAsItsGolden_data()
     QTest::addColumn<QString>("state");
     QTest::addColumn<QString>("palette");
     QTest::addColumn<int>("scale");
-    for (const char* panel : {"salary", "bonus"}) {
+    for (const char* panel : {"salary", "bonus", "annual"}) {
         for (const char* state : {"blank", "calculated"}) {
             for (const char* palette : {"light", "dark"}) {
                 for (int scale : {1, 2}) {

@@ -5,13 +5,15 @@
 // formula captions, amounts exactly as shown; a panel without a result
 // copies nothing. Result labels and explanation lines can be selected but
 // stay out of the Tab order. The expected texts are the worked examples,
-// written out by hand.
+// written out by hand. The comprehensive-income panel opens on 2024, the
+// year of its examples.
 #include "OffscreenPlatform.h"
 #include "RecordingDesktop.h"
 #include "UFrmMain.h"
 #include "UNumberText.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -41,13 +43,15 @@ struct TWindowUnderTest {
     {
         return Window->findChild<QWidget*>(panel)->findChild<QWidget*>(name);
     }
-    void Show(const QString& panel) const
+    void Show(const QString& panel)
     {
-        QTest::mouseClick(Window->findChild<QWidget*>(panel == "FrmGZ" ? "BtnGZ" : "BtnNian"),
-                          Qt::LeftButton);
+        const char* tile = panel == "FrmGZ" ? "BtnGZ" : panel == "FrmNian" ? "BtnNian" : "BtnAnnual";
+        if (panel == "FrmAnnual")
+            Desktop.TodayDate = QDate(2024, 6, 1);  // the panel takes its year when made
+        QTest::mouseClick(Window->findChild<QWidget*>(tile), Qt::LeftButton);
     }
     // Types each entry over its field and presses Enter in the last one.
-    void Calculate(const QString& panel, const QStringList& fieldsAndTexts) const
+    void Calculate(const QString& panel, const QStringList& fieldsAndTexts)
     {
         Show(panel);
         QLineEdit* edit = nullptr;
@@ -98,6 +102,39 @@ QString Lines(const QStringList& lines)
     return lines.join('\n') + '\n';
 }
 
+// 2024, 10000 a month less 2000, bonus 36000: 3000 taxable a month at 3 %,
+// 90.00 each; the year's 36000.00 taxable gives 1080.00, the bonus on its own
+// (3000 a month, 3 %) 1080.00 too, and combined 72000.00 × 10 % − 2520 =
+// 4680.00, 3600.00 more; so separate, all withheld, nothing to settle. Any
+// other bonus out of the year's 156000 would tax one of the two parts at 10 %.
+QString AnnualWorkedExample()
+{
+    return Lines({"纳税年度\t2024年",
+                  "税前月薪\t10000",
+                  "五险一金\t2000",
+                  "专项附加扣除\t0",
+                  "其他扣除\t0",
+                  "全年一次性奖金\t36000",
+                  "入职月份\t1月",
+                  "减除费用\t标准（每月5000元）",
+                  "工资预扣合计\t1080.00",
+                  "首月预扣\t90.00",
+                  "末月预扣\t90.00",
+                  "奖金单独计税\t1080.00",
+                  "并入综合所得\t3600.00",
+                  "年度汇算\t无需退补",
+                  "全年应纳税所得额 = 全年工资 － 60000 － 全年扣除",
+                  "= 120000.00 － 60000 － 24000.00 = 36000.00",
+                  "工资部分税额 = 应纳税所得额 × 税率 － 速算扣除数",
+                  "= 36000.00 * 3 % － 0 = 1080.00",
+                  "年终奖单独计税 = 年终奖 × 税率 － 月度速算扣除数",
+                  "= 36000.00 * 3 % － 0 = 1080.00",
+                  "应补（退）税额 = 工资部分税额 + 年终奖单独计税 － 已预扣",
+                  "= 1080.00 + 1080.00 － 2160.00 = 0.00",
+                  "年终奖为 36000.00 元时全年税额最少：2160.00 元",
+                  "单独计税更少"});
+}
+
 }  // namespace
 
 class ResultCopyTest : public QObject {
@@ -127,6 +164,10 @@ void ResultCopyTest::copiesTheWholeResult_data()
     // 18000 keeps 17460,00, 1144,20 more than 16315,80.
     QTest::newRow("bonus 18012 in a dead zone, comma") << "," << "FrmNian" << QStringList{"txtIncome", "18012"} << Lines({"年终奖金\t18012", "平均每月\t1501,00", "税率\t10 %", "速算扣除数\t105,00", "应纳税额\t1696,20", "税后收入\t16315,80", "月均应纳税所得额 = 年终奖金 / 12", "= 18012,00 /  12  = 1501,00", "应纳税额 = 年终奖金 × 适用税率 - 速算扣除数 ", "= 18012,00 * 10 % － 105 = 1696,20", "注意：奖金处于无效区间（18000,00 至 19283,33 之间），发 18000,00 元时税后反而多 1144,20 元"});
     QTest::newRow("bonus 0: results without explanation lines") << "." << "FrmNian" << QStringList{"txtIncome", "0"} << Lines({"年终奖金\t0", "平均每月\t0.00", "税率\t3 %", "速算扣除数\t0.00", "应纳税额\t0.00", "税后收入\t0.00"});
+    QTest::newRow("year 2024: 10000 less 2000, bonus 36000") << "." << "FrmAnnual" << QStringList{"txtIncome", "10000", "txtSafe", "2000", "txtBonus", "36000"} << AnnualWorkedExample();
+    // 12 × 7500.50 − 60000 − 12 × 2000.50 = 6000.00 at 3 %: 15.00 a month,
+    // the same tax whatever part of the year's pay up to 6000 were a bonus.
+    QTest::newRow("year 2024: 7500,5 less 2000,5, comma") << "," << "FrmAnnual" << QStringList{"txtIncome", "7500,5", "txtSafe", "2000,5"} << Lines({"纳税年度\t2024年", "税前月薪\t7500,5", "五险一金\t2000,5", "专项附加扣除\t0", "其他扣除\t0", "全年一次性奖金\t0", "入职月份\t1月", "减除费用\t标准（每月5000元）", "工资预扣合计\t180,00", "首月预扣\t15,00", "末月预扣\t15,00", "奖金单独计税\t0,00", "并入综合所得\t0,00", "年度汇算\t无需退补", "全年应纳税所得额 = 全年工资 － 60000 － 全年扣除", "= 90006,00 － 60000 － 24006,00 = 6000,00", "工资部分税额 = 应纳税所得额 × 税率 － 速算扣除数", "= 6000,00 * 3 % － 0 = 180,00", "应补（退）税额 = 全年应纳税额 － 已预扣税额", "= 180,00 － 180,00 = 0,00", "年终奖在 0,00 至 6000,00 元之间时全年税额最少：180,00 元"});
 }
 // clang-format on
 
@@ -151,8 +192,9 @@ void ResultCopyTest::copiesTheWholeResult()
 void ResultCopyTest::copiesTheLastCalculationAsItWas_data()
 {
     QTest::addColumn<QString>("panel");
-    // "type <field> <text>", "enter <field>" or "point <item>" (the
-    // threshold list's item, chosen by keys), run in this order.
+    // "type <field> <text>", "enter <field>", "point <item>" (the
+    // threshold list's item, chosen by keys) or "first <list>", "last <list>"
+    // (a list's first or last item, by keys), run in this order.
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("expected");
     const QString salary10000 =
@@ -173,6 +215,10 @@ void ResultCopyTest::copiesTheLastCalculationAsItWas_data()
     QTest::newRow("bonus in a dead zone, with its red line") << "FrmNian" << QStringList{"type txtIncome 18001", "enter txtIncome"} << Lines({"年终奖金\t18001", "平均每月\t1500.08", "税率\t10 %", "速算扣除数\t105.00", "应纳税额\t1695.10", "税后收入\t16305.90", "月均应纳税所得额 = 年终奖金 / 12", "= 18001.00 /  12  = 1500.08", "应纳税额 = 年终奖金 × 适用税率 - 速算扣除数 ", "= 18001.00 * 10 % － 105 = 1695.10", "注意：奖金处于无效区间（18000.00 至 19283.33 之间），发 18000.00 元时税后反而多 1154.10 元"});
     // 17460 is left by 18000 at 3 % and by 19283.33 at 10 %: 19283.33 −
     // (1928.33 − 105) = 17460.00.
+    const QStringList workedYear = {"type txtIncome 10000", "type txtSafe 2000", "type txtBonus 36000", "enter txtBonus"};
+    QTest::newRow("year, then a refused entry") << "FrmAnnual" << workedYear + QStringList{"type txtSafe abc", "enter txtSafe"} << AnnualWorkedExample();
+    QTest::newRow("year, then a rule not in force") << "FrmAnnual" << workedYear + QStringList{"first CmbYear", "last CmbRule", "type txtIncome 9000", "enter txtIncome"} << AnnualWorkedExample();
+    QTest::newRow("year, then another year chosen and typed over") << "FrmAnnual" << workedYear + QStringList{"last CmbYear", "type txtIncome 20000"} << AnnualWorkedExample();
     QTest::newRow("bonus reverse with the other answer's red line") << "FrmNian" << QStringList{"type TxtIncomeTaxed 17460", "enter TxtIncomeTaxed"} << Lines({"年终奖金\t18000", "平均每月\t1500.00", "税率\t3 %", "速算扣除数\t0.00", "应纳税额\t540.00", "税后收入\t17460.00", "月均应纳税所得额 = 年终奖金 / 12", "= 18000.00 /  12  = 1500.00", "应纳税额 = 年终奖金 × 适用税率 - 速算扣除数 ", "= 18000.00 * 3 % － 0 = 540.00", "税前 19283.33 元也得到同样的税后收入，但多发的部分全部用于缴税"});
 }
 // clang-format on
@@ -191,6 +237,11 @@ void ResultCopyTest::copiesTheLastCalculationAsItWas()
     for (const QString& step : steps) {
         const QStringList words = step.split(' ');
         QWidget* control = t.Find(panel, words[0] == "point" ? QStringLiteral("CmbPoint") : words[1]);
+        if (words[0] == "first" || words[0] == "last") {
+            control->setFocus();
+            QTest::keyClick(control, words[0] == "first" ? Qt::Key_Home : Qt::Key_End);
+            continue;
+        }
         QVERIFY2(control != nullptr, qPrintable(step));
         if (words[0] == "type") {
             auto* edit = qobject_cast<QLineEdit*>(control);
@@ -223,6 +274,9 @@ void ResultCopyTest::blankPanelCopiesNothing_data()
     QTest::newRow("bonus after Reset") << "FrmNian" << QStringList{"txtIncome", "24000"} << true;
     QTest::newRow("salary after a failed reading") << "FrmGZ" << QStringList{"txtIncome", "abc"} << false;
     QTest::newRow("bonus after a failed reading") << "FrmNian" << QStringList{"txtIncome", ""} << false;
+    QTest::newRow("new comprehensive-income panel") << "FrmAnnual" << QStringList() << false;
+    QTest::newRow("comprehensive income after Reset") << "FrmAnnual" << QStringList{"txtIncome", "10000"} << true;
+    QTest::newRow("comprehensive income after a failed reading") << "FrmAnnual" << QStringList{"txtIncome", "", "txtSafe", "2000"} << false;
 }
 // clang-format on
 
@@ -253,6 +307,8 @@ void ResultCopyTest::resultsAreSelectableButNoTabStops_data()
         QTest::addRow("FrmGZ %s", name) << "FrmGZ" << name;
     for (const char* name : {"LblAverage", "LblRate", "LblDeduct", "lblCalc1", "lblCalc2"})
         QTest::addRow("FrmNian %s", name) << "FrmNian" << name;
+    for (const char* name : {"LblWageTax", "LblFirstMonth", "LblLastMonth", "LblSeparate", "LblCombined", "LblSettlement", "lblBestSplit", "lblChoice", "lblCalc1", "lblCalc4"})
+        QTest::addRow("FrmAnnual %s", name) << "FrmAnnual" << name;
 }
 // clang-format on
 
@@ -265,8 +321,10 @@ void ResultCopyTest::resultsAreSelectableButNoTabStops()
     QFETCH(QString, label);
     TWindowUnderTest t(".");
     QVERIFY(QTest::qWaitForWindowActive(t.Window.get()));
-    t.Calculate(panel,
-                panel == "FrmGZ" ? QStringList{"txtIncome", "10000"} : QStringList{"txtIncome", "24000"});
+    const QStringList entries = panel == "FrmGZ"     ? QStringList{"txtIncome", "10000"}
+                                : panel == "FrmNian" ? QStringList{"txtIncome", "24000"}
+                                                     : QStringList{"txtIncome", "10000", "txtBonus", "36000"};
+    t.Calculate(panel, entries);
     auto* shown = qobject_cast<QLabel*>(t.Find(panel, label));
     QCOMPARE(shown->focusPolicy(), Qt::ClickFocus);
     QCOMPARE(shown->cursor().shape(), Qt::IBeamCursor);

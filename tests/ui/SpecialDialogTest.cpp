@@ -66,6 +66,8 @@ private slots:
     void init();
     void totalOfTheYearIsShownAndHandedBack_data();
     void totalOfTheYearIsShownAndHandedBack();
+    void sameItemsInEveryYearOfThePanelsList_data();
+    void sameItemsInEveryYearOfThePanelsList();
     void refusedItemsKeepTheDialogOpen_data();
     void refusedItemsKeepTheDialogOpen();
     void cancelChangesNothing_data();
@@ -129,6 +131,51 @@ void SpecialDialogTest::totalOfTheYearIsShownAndHandedBack()
     QCOMPARE(items.ElderlyOnlyChild, elderly == OnlyChild);
     QCOMPARE(items.HousingLoan, housing == Loan);
     QCOMPARE(items.Degree, degree);
+}
+
+// Every year the comprehensive-income panel offers, with two sets of items:
+// two children, an only child, rent in a capital and a degree course (2 ×
+// 1 000 + 2 000 + 1 500 + 400 = 5 900 up to 2022, 2 × 2 000 + 3 000 + 1 500 +
+// 400 = 8 900 from 2023); and an infant with a sibling's share of 1 000
+// (refused before 2022, 1 000 + 1 000 in 2022, 2 000 + 1 000 from 2023).
+// clang-format off
+void SpecialDialogTest::sameItemsInEveryYearOfThePanelsList_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("infant");  // empty: refused
+    QTest::newRow("2019") << 2019 << "5900.00" << "";
+    QTest::newRow("2020") << 2020 << "5900.00" << "";
+    QTest::newRow("2021") << 2021 << "5900.00" << "";
+    QTest::newRow("2022") << 2022 << "5900.00" << "2000.00";
+    QTest::newRow("2023") << 2023 << "8900.00" << "3000.00";
+    QTest::newRow("2024") << 2024 << "8900.00" << "3000.00";
+    QTest::newRow("2025") << 2025 << "8900.00" << "3000.00";
+    QTest::newRow("2026") << 2026 << "8900.00" << "3000.00";
+    QTest::newRow("2027") << 2027 << "8900.00" << "3000.00";
+}
+// clang-format on
+
+void SpecialDialogTest::sameItemsInEveryYearOfThePanelsList()
+{
+    QFETCH(int, year);
+    QFETCH(QString, family);
+    QFETCH(QString, infant);
+    TDialog dialog(year);
+    dialog.Dialog.show();
+    dialog.Enter(2, 0, OnlyChild, QString(), RentTier1, true);
+    QCOMPARE(dialog.Text("LblTotal"), family);
+    dialog.Ok();
+    QCOMPARE(QString::fromStdString(FormatMoney(dialog.Dialog.Monthly())), family);
+
+    dialog.Dialog.show();
+    dialog.Enter(0, 1, Shared, QStringLiteral("1000"), NoHousing, false);
+    QCOMPARE(dialog.Text("LblTotal"), infant);
+    QCOMPARE(dialog.Text("lblMsg_1"), infant.isEmpty() ? QStringLiteral("2022年起才可扣除") : QString());
+    dialog.Ok();
+    QCOMPARE(dialog.Dialog.isVisible(), infant.isEmpty());
+    QCOMPARE(QString::fromStdString(FormatMoney(dialog.Dialog.Monthly())),
+             infant.isEmpty() ? family : infant);
 }
 
 // clang-format off

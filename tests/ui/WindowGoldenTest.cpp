@@ -18,6 +18,9 @@ using namespace quorvane::test;
 
 const QString Snapshot = QStringLiteral(QUORVANE_SNAPSHOT);
 
+// The windows' clock: the comprehensive-income panel opens on its year.
+const QString SnapshotDay = QStringLiteral("2026-06-01");
+
 // At most this many differing pixels per layout pixel's worth of device pixels (scale^2 each).
 constexpr int AllowedPerScale = 24;
 
@@ -54,6 +57,8 @@ void WindowGoldenTest::windowLooksAsItsGolden_data()
         {"window-salary-calculated", {"salarycalc", "10000", "1000"}},
         {"window-bonus-blank", {"window", "bonus"}},
         {"window-bonus-calculated", {"bonuscalc", "24000"}},
+        {"window-annual-blank", {"window", "annual"}},
+        {"window-annual-calculated", {"annualcalc", "2024", "10000", "2000", "36000"}},
     };
     for (const auto& [shot, arguments] : shots) {
         for (const QString palette : {"light", "dark"}) {
@@ -80,6 +85,7 @@ void WindowGoldenTest::windowLooksAsItsGolden()
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
     environment.insert(QStringLiteral("QUORVANE_SNAPSHOT_PALETTE"), palette);
+    environment.insert(QStringLiteral("QUORVANE_SNAPSHOT_DATE"), SnapshotDay);
     snapshot.setProcessEnvironment(environment);
     snapshot.start(Snapshot, arguments + QStringList{out});
     QVERIFY(snapshot.waitForFinished(60000));

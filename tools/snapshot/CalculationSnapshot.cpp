@@ -28,7 +28,7 @@ public:
     void StartWindowMove(QWidget*) override {}
     void Minimise(QWidget*) override {}
     void ShowInformation(QWidget*, const QString&, const QString&) override {}
-    QDate Today() const override { return QDate::currentDate(); }
+    QDate Today() const override { return SnapshotToday(); }
 };
 
 QLineEdit* Field(QWidget* panel, const char* name)

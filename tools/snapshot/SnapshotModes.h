@@ -3,6 +3,7 @@
 // arguments; main() parses the command line and writes the PNG file.
 #pragma once
 
+#include <QDate>
 #include <QImage>
 #include <QStringList>
 #include <QTextStream>
@@ -29,6 +30,12 @@ const std::vector<TSnapshotMode>& SnapshotModes();
 // unset keeps the platform's, "dark" is a dark desktop theme's. Anything else
 // is refused with a line on `error`.
 bool ApplyDesktopPalette(QTextStream& error);
+
+// Takes the day of QUORVANE_SNAPSHOT_DATE (2026-06-01) as today's for the
+// windows drawn; unset, the clock's. Anything else is refused with a line on
+// `error`.
+bool ApplySnapshotDate(QTextStream& error);
+QDate SnapshotToday();
 
 // The render functions, one file per mode.
 std::optional<QImage> RenderPicture(const QStringList& arguments, QTextStream& error);

@@ -8,6 +8,16 @@
 
 namespace quorvane::snapshot {
 
+namespace {
+
+// The desktop's own services, on the snapshot's day.
+class TSnapshotDesktop : public TQtDesktop {
+public:
+    QDate Today() const override { return SnapshotToday(); }
+};
+
+}  // namespace
+
 std::optional<QImage> RenderWindow(const QStringList& arguments, QTextStream& error)
 {
     const QString& panel = arguments[0];
@@ -16,7 +26,7 @@ std::optional<QImage> RenderWindow(const QStringList& arguments, QTextStream& er
         error << "the panel is salary, bonus or annual, not " << panel << '\n';
         return std::nullopt;
     }
-    TQtDesktop desktop;  // nothing is clicked, so nothing reaches it
+    TSnapshotDesktop desktop;  // nothing is clicked, so nothing else reaches it
     TFrmMain window(desktop);
     if (panel == QLatin1String("bonus"))
         window.BtnNianClick(&window);

@@ -5,9 +5,11 @@
 //   quorvane_snapshot imagelist imglist_top.png 30 30 4 top.png
 //   quorvane_snapshot window salary main.png
 //   quorvane_snapshot salarycalc 10000 1000 salary.png
+//   quorvane_snapshot annualcalc 2024 10000 2000 36000 year.png
 //   quorvane_snapshot curve 19000 curve.png
-// QUORVANE_SNAPSHOT_PALETTE=dark draws under a dark desktop palette, and
-// QT_SCALE_FACTOR=2 on a screen of device pixel ratio 2.
+// QUORVANE_SNAPSHOT_PALETTE=dark draws under a dark desktop palette,
+// QT_SCALE_FACTOR=2 on a screen of device pixel ratio 2, and
+// QUORVANE_SNAPSHOT_DATE=2026-06-01 with that day on the windows' clock.
 #include "SnapshotModes.h"
 
 #include <QApplication>
@@ -47,7 +49,7 @@ int main(int argc, char* argv[])
     // The caret of the focused field always drawn: a picture never depends
     // on the moment it was taken.
     QApplication::setCursorFlashTime(0);
-    if (!ApplyDesktopPalette(error))
+    if (!ApplyDesktopPalette(error) || !ApplySnapshotDate(error))
         return ExitUsage;
 
     const QStringList words = app.arguments().mid(1);
