@@ -155,8 +155,22 @@ void TFrmAnnual::ConnectHandlers()
 // copies: taking the shown texts then would copy the refused entry with it.
 void TFrmAnnual::BtnCalcClick(QObject*)
 {
+    // The total of items the chosen year does not allow is refused as a bad
+    // amount is: its message beside the field, the field marked, nothing else.
+    if (SpecialTotalRefused()) {
+        SetSizedText(lblMsg_3, Words(RuleMessage(FView->ChosenYear())));
+        txtSpecial->selectAll();
+        txtSpecial->setFocus();
+        return;
+    }
     if (FActions->Calculate())
         FollowResult();
+}
+
+bool TFrmAnnual::SpecialTotalRefused() const
+{
+    return !FSpecialText.isEmpty() && txtSpecial->text() == FSpecialText &&
+           !MonthlySpecial(FView->ChosenYear(), FSpecialItems).Problem.empty();
 }
 
 void TFrmAnnual::BtnResetClick(QObject*)

@@ -48,7 +48,7 @@ const TRow<C> Rows[] = {
     Caption(NAMED(StaticOther),      {30,  145, 90,  17},  Font::B).Right().Text("其他扣除"),
     Field  (NAMED(txtOther),         {140, 142, 121, 24},  Font::A).Tab(4).Spoken(&C::StaticOther).Copied(&C::StaticOther),
     Shown  (NAMED(lblMsg_4),         {271, 148, 46,  17},  Font::C).Colour(Colour::Red).About(&C::StaticOther),
-    Caption(NAMED(StaticBonus),      {30,  171, 90,  17},  Font::B).Right().Text("全年一次性奖金"),
+    Caption(NAMED(StaticBonus),      {20,  171, 100, 17},  Font::B).Right().Text("全年一次性奖金"),
     Field  (NAMED(txtBonus),         {140, 168, 121, 24},  Font::A).Tab(5).Spoken(&C::StaticBonus).Copied(&C::StaticBonus),
     Shown  (NAMED(lblMsg_5),         {271, 174, 46,  17},  Font::C).Colour(Colour::Red).About(&C::StaticBonus),
     Caption(NAMED(StaticMonth),      {30,  197, 90,  17},  Font::B).Right().Text("入职月份"),

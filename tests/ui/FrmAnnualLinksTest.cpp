@@ -62,6 +62,7 @@ private slots:
     void itemDialogGivenUpLeavesTheField_data();
     void itemDialogGivenUpLeavesTheField();
     void resetForgetsTheDialogsItems();
+    void itemsTheYearRefusesAreNotCalculated();
     void scheduleOpensOnTheLastPlan_data();
     void scheduleOpensOnTheLastPlan();
     void refusedEntryOpensNoSchedule();
@@ -197,6 +198,41 @@ void FrmAnnualLinksTest::resetForgetsTheDialogsItems()
     QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("LblTotal"))->text(), QStringLiteral("0.00"));
     dialog->findChild<QPushButton*>(QStringLiteral("BtnOK"))->click();
     QCOMPARE(ui.Text("txtSpecial"), QStringLiteral("0"));
+}
+
+// Infant care counts from 2022: chosen in 2022, its total is refused once
+// 2021 is chosen, beside the field and again by Calculate, which then leaves
+// the last result as it was, as for a bad amount. 2023 counts it again.
+void FrmAnnualLinksTest::itemsTheYearRefusesAreNotCalculated()
+{
+    TAnnualUnderTest ui;
+    QVERIFY(ui.Ready);
+    ui.Choose("CmbYear", 2022 - FirstPanelYear);
+    ui.TypeEntries({"20000"});
+    ui.Click("BtnCalc");
+    QVERIFY(ui.Panel->Calculation().HasResult());
+    const QString wageTax = ui.Text("LblWageTax");
+    ui.Click("BtnSpecial");
+    TSpecialDialog* dialog = ui.Dialog();
+    QVERIFY(dialog != nullptr);
+    EnterItems(dialog, 0, 1, NoElderly);
+    dialog->findChild<QPushButton*>(QStringLiteral("BtnOK"))->click();
+    QCOMPARE(ui.Text("txtSpecial"), QStringLiteral("1000"));
+    QVERIFY(ui.BackToPanel());
+
+    ui.Choose("CmbYear", 2021 - FirstPanelYear);
+    QCOMPARE(ui.Text("lblMsg_3"), QStringLiteral("2021年不适用此项"));
+    ui.Click("BtnCalc");
+    QCOMPARE(ui.Text("lblMsg_3"), QStringLiteral("2021年不适用此项"));
+    QCOMPARE(ui.FocusName(), QStringLiteral("txtSpecial"));
+    QCOMPARE(ui.Text("LblWageTax"), wageTax);
+    QCOMPARE(ui.Panel->Calculation().Input().Year, 2022);
+
+    ui.Choose("CmbYear", 2023 - FirstPanelYear);
+    QCOMPARE(ui.Text("txtSpecial"), QStringLiteral("2000"));
+    ui.Click("BtnCalc");
+    QCOMPARE(ui.Text("lblMsg_3"), QString());
+    QCOMPARE(ui.Panel->Calculation().Input().Months.front().Pay.Special, TMoney(200000));
 }
 
 // 逐月明细 (by its link or Ctrl+T) opens the year of the last calculation,
