@@ -68,6 +68,34 @@ def text_of(node):
     return node.queryText().getText(0, -1)
 
 
+def result_of(scope, caption):
+    """What a result labelled `caption` says: its caption label and its
+    value label both carry the caption as their name, the caption first,
+    and the value label tells its value as its description. None when the
+    pair is not there."""
+    pair = [node for node in descendants(scope)
+            if node.getRole() == pyatspi.ROLE_LABEL and node.name == caption]
+    if len(pair) != 2 or pair[0].description:
+        return None
+    return pair[1].description
+
+
+def table_of(node):
+    """A table as a screen reader walks it: the column headers' names and
+    the rows of cell names, through the Table interface."""
+    table = node.queryTable()
+    headers = []
+    for column in range(table.nColumns):
+        header = table.getColumnHeader(column)
+        headers.append(header.name if header is not None else None)
+    rows = []
+    for row in range(table.nRows):
+        cells = [table.getAccessibleAt(row, column) for column in range(table.nColumns)]
+        rows.append([cell.name if cell is not None and cell.getRole() == pyatspi.ROLE_TABLE_CELL
+                     else None for cell in cells])
+    return headers, rows
+
+
 def has_state(node, state):
     return node.getState().contains(state)
 

@@ -60,6 +60,7 @@ style=Fusion
 KEY_BINDINGS = {
     ("push button", "工资", None): "Ctrl+1",
     ("push button", "年终奖", None): "Ctrl+2",
+    ("push button", "综合所得", None): "Ctrl+3",
     ("push button", "最小化", None): "Ctrl+M",
     ("push button", "关闭", None): "Ctrl+Q",
     ("link", None, None): "F1",
@@ -76,6 +77,36 @@ SALARY_COPY = "\n".join([
     "应纳税所得额 = 税前工资 － 五险一金 － 起征点", "= 10000.00 － 1000 － 3500 = 5500.00",
     "应纳税额 = 应纳税所得额 x 税率 － 速算扣除数", "= 5500.00 * 20 % － 555 = 545.00",
     "税后工资 = 税前工资 － 五险一金  － 应纳税额", "= 10000.00 － 1000 － 545.00 = 8455.00"]) + "\n"
+
+# The year 2024 of 12 months of 10000 less 2000 insurance, with a bonus of
+# 36000. The wages: 120000 - 60000 - 24000 = 36000 taxable, 3 %, 1080; each
+# month 3000 more, 90 more tax. The bonus alone: 36000 / 12 = 3000 a month,
+# 3 %, 1080; with the wages, 72000 at 10 % less 2520 is 4680, 3600 of it the
+# bonus's. 2160 withheld and due: nothing to settle. Any other bonus costs
+# more: below 36000 the wages pay 10 % on what the bonus pays 3 % on, above
+# it the whole bonus moves to 10 %.
+ANNUAL_RESULTS = {
+    "工资预扣合计": "1080.00", "首月预扣": "90.00", "末月预扣": "90.00",
+    "奖金单独计税": "1080.00", "并入综合所得": "3600.00", "年度汇算": "无需退补",
+}
+ANNUAL_BEST_SPLIT = "年终奖为 36000.00 元时全年税额最少：2160.00 元"
+ANNUAL_COPY = "\n".join([
+    "纳税年度\t2024年", "税前月薪\t10000", "五险一金\t2000", "专项附加扣除\t0", "其他扣除\t0",
+    "全年一次性奖金\t36000", "入职月份\t1月", "减除费用\t标准（每月5000元）",
+    *(f"{caption}\t{value}" for caption, value in ANNUAL_RESULTS.items()),
+    "全年应纳税所得额 = 全年工资 － 60000 － 全年扣除", "= 120000.00 － 60000 － 24000.00 = 36000.00",
+    "工资部分税额 = 应纳税所得额 × 税率 － 速算扣除数", "= 36000.00 * 3 % － 0 = 1080.00",
+    "年终奖单独计税 = 年终奖 × 税率 － 月度速算扣除数", "= 36000.00 * 3 % － 0 = 1080.00",
+    "应补（退）税额 = 工资部分税额 + 年终奖单独计税 － 已预扣", "= 1080.00 + 1080.00 － 2160.00 = 0.00",
+    ANNUAL_BEST_SPLIT, "单独计税更少"]) + "\n"
+
+# The same year month by month, as the schedule window's table shows it.
+SCHEDULE_HEADERS = ["月份", "本月工资", "五险一金", "专项附加扣除", "累计应纳税所得额", "税率",
+                    "累计应纳税额", "本月预扣税额", "税后收入"]
+SCHEDULE_ROWS = [[f"{month}月", "10000.00", "2000.00", "0.00", f"{3000 * month}.00", "3%",
+                  f"{90 * month}.00", "90.00", "7910.00"] for month in range(1, 13)]
+SCHEDULE_COPY = "".join("\t".join(row) + "\n" for row in [SCHEDULE_HEADERS] + SCHEDULE_ROWS)
+SCHEDULE_TITLE = "逐月明细"
 
 OPENER = """#!/bin/sh
 # Stands in for the desktop's opener: writes down what it was asked to open.
@@ -193,7 +224,8 @@ class Run:
         self.tree = tree
         self.work = work
         self.url = url
-        self.reminds = reminder_due(datetime.date.today(), reminder_after)
+        self.today = datetime.date.today()  # the day the run began
+        self.reminds = reminder_due(self.today, reminder_after)
         self.record = os.path.join(work, "opened.txt")
         self.log_path = os.path.join(work, "program.log")
         self.process = None
@@ -306,6 +338,26 @@ class Run:
         except self.tree.Failure:
             raise self.tree.Failure(f"{step}: expected {expected}, saw {seen()}")
         print(f"ok - {step}")
+
+    def expect_results(self, step, scope, expected):
+        """Waits until every result, found by its caption, says its expected
+        value (None: the caption and its value label are not both there)."""
+        def seen():
+            return {caption: self.tree.result_of(scope, caption) for caption in expected}
+        try:
+            self.tree.wait_for(step, lambda: seen() == expected, STEP)
+        except self.tree.Failure:
+            raise self.tree.Failure(f"{step}: expected {expected}, saw {seen()}")
+        print(f"ok - {step}")
+
+    def window(self, title):
+        """The application's top-level window titled `title`."""
+        def probe():
+            for window in self.tree.windows(self.app):
+                if window.name == title:
+                    return window
+            return None
+        return self.tree.wait_for(f"the window {title!r}", probe, STEP)
 
     def expect_focus(self, step, node):
         self.tree.wait_for(f"{step}: focus in {self.tree.describe(node)}",
@@ -586,6 +638,128 @@ def bonus_steps(run):
     print("ok - F1 hands the web site to xdg-open")
 
 
+def annual_steps(run):
+    """The comprehensive-income panel: a year of the current rules typed in,
+    its results read by their captions, the result copied."""
+    pyatspi = run.tree.pyatspi
+    TEXT, LABEL, BUTTON = pyatspi.ROLE_TEXT, pyatspi.ROLE_LABEL, pyatspi.ROLE_PUSH_BUTTON
+    calls = len(run.opened())
+    # The third picture button, pressed as a screen reader does.
+    run.tree.press(run.find(lambda: run.app, BUTTON, "综合所得"))
+    annual = run.panel("综合所得计算器")
+    income = run.find(lambda: annual, TEXT, "税前月薪")
+    run.expect_focus("switch to the comprehensive-income panel", income)
+    print("ok - comprehensive-income panel chosen by its Press action, focus in 税前月薪")
+    run.expect_key_bindings("keys of the comprehensive-income panel", lambda: annual, {
+        ("push button", "填写", "专项附加扣除"): "Alt+S",
+        ("push button", "计算", None): "Ctrl+Return",
+        ("push button", "重置", None): "Esc",
+        ("link", "逐月明细", None): "Ctrl+T",
+        ("link", "税后曲线", None): "Ctrl+G",
+    })
+    # Before any calculation the amounts read 0.00 and the settlement nothing.
+    run.expect_results("comprehensive income before a calculation", annual, {
+        "工资预扣合计": "0.00", "年度汇算": ""})
+
+    # The year 2024 from the list above the salary: the sixth from 2019.
+    run.key("shift+Tab")
+    run.expect_focus("Shift+Tab to the year list", run.find(lambda: annual, pyatspi.ROLE_COMBO_BOX,
+                                                            "纳税年度"))
+    run.key("Home", *["Down"] * 5, "Tab")
+    run.expect_focus("Tab back to 税前月薪", income)
+    run.type("10000")
+    run.key("Tab")
+    run.expect_focus("Tab to 五险一金", run.find(lambda: annual, TEXT, "五险一金"))
+    run.type("2000")
+    run.key("Tab", "Tab", "Tab")
+    run.expect_focus("Tab to the bonus", run.find(lambda: annual, TEXT, "全年一次性奖金"))
+    run.type("36000")
+    run.key("Return")
+    run.expect_results("year 2024, 10000 / 2000, bonus 36000", annual, ANNUAL_RESULTS)
+    run.expect_texts("its notes and explanation", annual, {
+        (TEXT, "其他扣除", None): "0",
+        (LABEL, None, "并入综合所得"): "单独计税更少",
+        (LABEL, None, "年终奖的最优金额"): ANNUAL_BEST_SPLIT,
+        (LABEL, None, "年终奖单独计税 = 年终奖 × 税率 － 月度速算扣除数"):
+            "= 36000.00 * 3 % － 0 = 1080.00",
+    })
+    if len(run.opened()) != calls:
+        raise run.tree.Failure(f"a year's calculation opened the web site: {run.opened()}")
+    run.key("ctrl+shift+c")
+    run.expect_clipboard("复制结果 of the year by Ctrl+Shift+C",
+                         lambda text: text == ANNUAL_COPY)
+    schedule_steps(run)
+
+    # The calculators by their keys; the year keeps its texts and results.
+    run.key("ctrl+1")
+    run.expect_focus("Ctrl+1 from the year", run.find(lambda: run.panel("工资计算器"), TEXT,
+                                                      "税前工资"))
+    run.key("ctrl+3")
+    run.expect_focus("Ctrl+3 shows the comprehensive-income panel", income)
+    run.expect_texts("the year kept its texts", annual, {(TEXT, "税前月薪", None): "10000"})
+    run.expect_results("the year kept its results", annual, ANNUAL_RESULTS)
+
+    # Esc resets the fields, the results and the year, which goes back to
+    # the one of today's date, held to the years the list offers.
+    run.key("Escape")
+    run.expect_texts("year Reset by Esc", annual, {
+        (TEXT, "税前月薪", None): "", (TEXT, "五险一金", None): "",
+        (TEXT, "全年一次性奖金", None): ""})
+    run.expect_results("year results after Reset by Esc", annual, {
+        caption: "0.00" if caption != "年度汇算" else "" for caption in ANNUAL_RESULTS})
+    run.type("10000")
+    run.key("Return")
+    run.expect_results("10000 in the default year", annual, {"首月预扣": "150.00"})
+    run.key("ctrl+shift+c")
+    years = {min(max(day.year, 2019), 2027) for day in (run.today, datetime.date.today())}
+    run.expect_clipboard("the default year in the copy", lambda text: any(
+        text.startswith(f"纳税年度\t{year}年\n税前月薪\t10000\n") for year in years))
+
+
+def schedule_steps(run):
+    """The year month by month: Ctrl+T opens it, a table of 12 months and
+    9 columns to a screen reader, copied whole by Ctrl+C and by 复制表格;
+    Esc closes it."""
+    pyatspi = run.tree.pyatspi
+    run.key("ctrl+t")
+    run.tree.wait_for(f"the window {SCHEDULE_TITLE!r} shown", lambda: run.window_ids(SCHEDULE_TITLE),
+                      STEP)
+    run.focus_window(SCHEDULE_TITLE)
+    window = run.window(SCHEDULE_TITLE)
+    grid = run.find(lambda: window, pyatspi.ROLE_TABLE, SCHEDULE_TITLE)
+    run.expect_focus("the schedule opened by Ctrl+T", grid)
+    expected = (SCHEDULE_HEADERS, SCHEDULE_ROWS)
+    try:
+        run.tree.wait_for("the schedule's months", lambda: run.tree.table_of(grid) == expected, STEP)
+    except run.tree.Failure:
+        raise run.tree.Failure(f"the schedule reads {run.tree.table_of(grid)}, not {expected}")
+    print("ok - the schedule is a table of 12 months by 9 named columns, 2024's figures")
+    run.expect_key_bindings("keys of the schedule", lambda: window, {
+        ("push button", "复制表格", None): "Ctrl+C",
+        ("push button", "保存为 CSV", None): "Ctrl+S",
+    })
+    run.key("ctrl+c")
+    run.expect_clipboard("复制表格 by Ctrl+C", lambda text: text == SCHEDULE_COPY)
+
+    # Esc closes it; the panel's copy takes the clipboard back, and the
+    # button copies the table again.
+    run.key("Escape")
+    run.tree.wait_for("Esc to close the schedule", lambda: not run.window_ids(SCHEDULE_TITLE), STEP)
+    run.focus_window(APP_NAME)
+    run.key("ctrl+shift+c")
+    run.expect_clipboard("复制结果 after the schedule closed", lambda text: text == ANNUAL_COPY)
+    run.key("ctrl+t")
+    run.tree.wait_for(f"the window {SCHEDULE_TITLE!r} again", lambda: run.window_ids(SCHEDULE_TITLE),
+                      STEP)
+    run.tree.press(run.find(lambda: window, pyatspi.ROLE_PUSH_BUTTON, "复制表格"))
+    run.expect_clipboard("复制表格 by its Press action", lambda text: text == SCHEDULE_COPY)
+    run.focus_window(SCHEDULE_TITLE)
+    run.key("Escape")
+    run.tree.wait_for("Esc to close the schedule again",
+                      lambda: not run.window_ids(SCHEDULE_TITLE), STEP)
+    run.focus_window(APP_NAME)
+
+
 def colour_steps(run, salary):
     """The panel in its own colours whatever the theme: a black caption on
     white, a white empty entry field."""
@@ -737,6 +911,7 @@ def inner(args):
         if manager is not None:
             move_steps(run)
         bonus_steps(run)
+        annual_steps(run)
         if manager is not None:
             run.click(run.find(lambda: run.app, run.tree.pyatspi.ROLE_PUSH_BUTTON, "工资"))
             minimise_box_steps(run)
