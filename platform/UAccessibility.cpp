@@ -87,15 +87,27 @@ private:
 // A drop-down list named by its caption. Qt names a list by its chosen item
 // on Linux (and leaves the caption to the labelled-by relation), so a screen
 // reader would announce the threshold list as "3500" rather than "起征点,
-// 3500". Its value is the chosen item; its one child is the popup's list and
-// its actions open and close that popup, as with Qt's own list.
+// 3500". Its value is the chosen item, and so is its description where it has
+// none of its own: the desktop's bridge hands a list's value to no reader, its
+// description to every one, and says when it changes. Its one child is the
+// popup's list and its actions open and close that popup, as with Qt's own
+// list.
 class TAccessibleList : public QAccessibleWidget {
 public:
-    explicit TAccessibleList(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+    explicit TAccessibleList(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox)
+    {
+        // Made once per list, when a reader first asks about it.
+        QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] {
+            QAccessibleEvent changed(list, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
+        });
+    }
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
+            return List()->currentText();
+        if (t == QAccessible::Description && List()->accessibleDescription().isEmpty())
             return List()->currentText();
         QString words = QAccessibleWidget::text(t);
         if (t == QAccessible::Name && words.isEmpty())

@@ -666,6 +666,9 @@ def annual_steps(run):
     run.expect_focus("Shift+Tab to the year list", run.find(lambda: annual, pyatspi.ROLE_COMBO_BOX,
                                                             "纳税年度"))
     run.key("Home", *["Down"] * 5, "Tab")
+    # A list tells its choice in its description, as the bridge hands it on.
+    run.find(lambda: annual, pyatspi.ROLE_COMBO_BOX, "纳税年度", "2024年")
+    print("ok - the year list tells readers its choice: 2024年")
     run.expect_focus("Tab back to 税前月薪", income)
     run.type("10000")
     run.key("Tab")

@@ -137,7 +137,8 @@ void AccessibilityTest::panelControlsAreAnnounced()
 }
 
 // The list is named by its caption, on Linux too (where Qt would name it by
-// its chosen item), its value is the item, and the caption is its label.
+// its chosen item), its value and description are the item, and the caption
+// is its label.
 void AccessibilityTest::thresholdListIsLabelledByItsCaption()
 {
     TPanels ui;
@@ -147,9 +148,12 @@ void AccessibilityTest::thresholdListIsLabelledByItsCaption()
     QCOMPARE(iface->role(), QAccessible::ComboBox);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("起征点"));
     QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("3500"));
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("3500"));
     list->setCurrentIndex(1);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("起征点"));
     QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("4800"));
+    // The desktop's bridge tells readers of the value only through the description.
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("4800"));
     // The popup's list stays reachable, and the reader can open it.
     QCOMPARE(iface->childCount(), 1);
     QCOMPARE(iface->child(0)->object(), list->view());
