@@ -112,7 +112,7 @@ void ApplyLook(const TMadeRow& row, TWindowLists& lists)
     QWidget* control = row.Control;
     const TBox& box = look.Box;
     if (box.Width > 0)
-        control->setGeometry(box.Left, box.Top, box.Width, box.Height);
+        control->setGeometry(BoxRect(box));
     else
         control->move(box.Left, box.Top);  // a button takes its picture's size
     if (look.HasFont) {

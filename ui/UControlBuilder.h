@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QSpinBox>
 #include <QString>
 #include <QTableView>
@@ -30,6 +31,12 @@
 #include <vector>
 
 namespace quorvane {
+
+// A row's box as Qt places a control:  BoxRect({8, 124, 913, 425}) -> QRect(8, 124, 913, 425)
+inline QRect BoxRect(const TBox& box)
+{
+    return {box.Left, box.Top, box.Width, box.Height};
+}
 
 // A line of the text 复制结果 copies: what is copied, how, under which caption.
 struct TCopyLine {

@@ -9,6 +9,8 @@
 //   ui.Click("BtnCalc");                  // ui.Shown(Written()) == Expected(core)
 #pragma once
 
+#include "UControlBuilder.h"
+#include "UFrmMain.h"
 #include "FakePanels.h"
 #include "PanelDriver.h"
 #include "RecordingDesktop.h"
@@ -68,9 +70,9 @@ struct TAnnualUnderTest : TPanelDriver {
     {
         SetDecimalSeparator(separator);
         Desktop.TodayDate = today;
-        Window->resize(933, 583);
+        Window->resize(MainWindowSize);
         Host = new QWidget(Window.get());
-        Host->setGeometry(8, 124, 913, 425);
+        Host->setGeometry(BoxRect(HostArea));
         Window->show();
         Window->activateWindow();
         Ready = QTest::qWaitForWindowActive(Window.get());

@@ -4,6 +4,8 @@
 // Shared by the panel's and the reminder's tests.
 #pragma once
 
+#include "UControlBuilder.h"
+#include "UFrmMain.h"
 #include "PanelDriver.h"
 #include "RecordingDesktop.h"
 #include "UFrmSalary.h"
@@ -42,7 +44,7 @@ public:
 struct TPanelUnderTest : TPanelDriver {
     TPanelUnderTest()
     {
-        Window.resize(913, 425);
+        Window.resize(BoxRect(PanelArea).size());
         // The main window paints in the button face and passes that role down.
         Window.setBackgroundRole(QPalette::Button);
         QPalette grey = Window.palette();

@@ -7,6 +7,8 @@
 // scale in the test's rows; a new look, scripts/update-goldens.sh.
 #pragma once
 
+#include "UControlBuilder.h"
+#include "UFrmMain.h"
 #include "Golden.h"
 #include "ReminderDates.h"
 #include "UDesktop.h"
@@ -39,8 +41,8 @@ struct TGoldenCase {
 };
 
 // The host area's size, the panels' size in use.
-inline constexpr int GoldenWidth = 913;
-inline constexpr int GoldenHeight = 425;
+inline constexpr int GoldenWidth = PanelArea.Width;
+inline constexpr int GoldenHeight = PanelArea.Height;
 
 // The desktop palette a picture is drawn under; empty for an unknown name.
 // The light one is the Fusion style's own, the same on every machine; the

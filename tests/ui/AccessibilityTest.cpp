@@ -3,6 +3,8 @@
 // tables give their controls, the threshold list named by its caption, and
 // Calculate pressed through the reader. Expected words are the captions and
 // button texts the user sees.
+#include "UControlBuilder.h"
+#include "UFrmMain.h"
 #include "OffscreenPlatform.h"
 #include "RecordingDesktop.h"
 #include "UAccessibility.h"
@@ -38,7 +40,7 @@ void Press(QObject* object)
 struct TPanels {
     TPanels()
     {
-        Window.resize(933, 583);
+        Window.resize(MainWindowSize);
         Salary = new TFrmSalary(&Window, Desktop);
         Bonus = new TFrmBonus(&Window);
         Bonus->hide();

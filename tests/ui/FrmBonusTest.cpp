@@ -3,6 +3,8 @@
 // fields, Enter, and mouse presses on its picture buttons through the window.
 // Expected figures are worked out by hand from the tax table, or, where a test
 // is about the wiring, come from the core pressing the same keys.
+#include "UControlBuilder.h"
+#include "UFrmMain.h"
 #include "OffscreenPlatform.h"
 #include "FakePanels.h"
 #include "PanelDriver.h"
@@ -33,9 +35,9 @@ const QString Message = QString::fromUtf8(InvalidAmountMessage);
 struct TPanelUnderTest : test::TPanelDriver {
     TPanelUnderTest() : Window(std::make_unique<QWidget>())
     {
-        Window->resize(933, 583);
+        Window->resize(MainWindowSize);
         Host = new QWidget(Window.get());
-        Host->setGeometry(8, 124, 913, 425);
+        Host->setGeometry(BoxRect(HostArea));
         Window->show();
         Window->activateWindow();
         Ready = QTest::qWaitForWindowActive(Window.get());
