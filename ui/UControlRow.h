@@ -118,40 +118,42 @@ struct TRow {
     QLabel* C::*CopiedWith = nullptr;  // the caption of a copied value or explanation
 
     // Each setter returns the row with one more property, so that a table
-    // reads as one line per control.
-    TRow Tab(int place) const
+    // reads as one line per control. All are constexpr, and the tables
+    // constexpr arrays: a table is data in the program file, with no code of
+    // its own run at start-up, the tables of windows not yet shown included.
+    constexpr TRow Tab(int place) const
     {
         return With([&](TRow& r) { r.Look.Tab = place; });
     }
-    TRow ToText() const
+    constexpr TRow ToText() const
     {
         return With([](TRow& r) { r.Look.Sizing = TLayoutSizing::ToText; });
     }
-    TRow Right() const
+    constexpr TRow Right() const
     {
         return With([](TRow& r) { r.Look.RightAligned = true; });
     }
-    TRow In(QWidget* C::*parent) const
+    constexpr TRow In(QWidget* C::*parent) const
     {
         return With([&](TRow& r) { r.Parent = parent; });
     }
-    TRow Colour(TLayoutColour colour) const
+    constexpr TRow Colour(TLayoutColour colour) const
     {
         return With([&](TRow& r) { r.Look.Colour = colour; });
     }
-    TRow Stretched() const
+    constexpr TRow Stretched() const
     {
         return With([](TRow& r) { r.Look.Stretch = true; });
     }
-    TRow SizedToPicture() const
+    constexpr TRow SizedToPicture() const
     {
         return With([](TRow& r) { r.Look.SizedToPicture = true; });
     }
-    TRow Text(const char* text) const
+    constexpr TRow Text(const char* text) const
     {
         return With([&](TRow& r) { r.Look.Text = text; });
     }
-    TRow Looks(const TSkinList& list, int resting, int pressed, int hover = -1) const
+    constexpr TRow Looks(const TSkinList& list, int resting, int pressed, int hover = -1) const
     {
         return With([&](TRow& r) {
             r.Look.Looks = &list;
@@ -161,45 +163,45 @@ struct TRow {
         });
     }
     // The accessible name: the caption's text, or words of its own.
-    TRow Spoken(QLabel* C::*caption) const
+    constexpr TRow Spoken(QLabel* C::*caption) const
     {
-        return With([&](TRow& r) { r.SpokenFrom = caption; });
+        return With([&](TRow& r) { r.SpokenFrom = TWordsFrom<C>(caption); });
     }
-    TRow Spoken(const char* words) const
+    constexpr TRow Spoken(const char* words) const
     {
         return With([&](TRow& r) { r.Look.SpokenText = words; });
     }
     // The accessible description: a caption's (or link's) text, or words of its own.
-    TRow About(QLabel* C::*caption) const
+    constexpr TRow About(QLabel* C::*caption) const
     {
-        return With([&](TRow& r) { r.AboutFrom = caption; });
+        return With([&](TRow& r) { r.AboutFrom = TWordsFrom<C>(caption); });
     }
-    TRow About(TLinkButton* C::*link) const
+    constexpr TRow About(TLinkButton* C::*link) const
     {
-        return With([&](TRow& r) { r.AboutFrom = link; });
+        return With([&](TRow& r) { r.AboutFrom = TWordsFrom<C>(link); });
     }
-    TRow About(const char* words) const
+    constexpr TRow About(const char* words) const
     {
         return With([&](TRow& r) { r.Look.AboutText = words; });
     }
     // Copied as a value, or an explanation line, under `caption`; or as a note.
-    TRow Copied(QLabel* C::*caption) const { return Copy(TCopyPart::Value, caption); }
-    TRow Explains(QLabel* C::*caption) const { return Copy(TCopyPart::Explanation, caption); }
-    TRow Noted() const { return Copy(TCopyPart::Note, nullptr); }
-    TRow Key(const char* key, const char* hint, const char* help = nullptr) const
+    constexpr TRow Copied(QLabel* C::*caption) const { return Copy(TCopyPart::Value, caption); }
+    constexpr TRow Explains(QLabel* C::*caption) const { return Copy(TCopyPart::Explanation, caption); }
+    constexpr TRow Noted() const { return Copy(TCopyPart::Note, nullptr); }
+    constexpr TRow Key(const char* key, const char* hint, const char* help = nullptr) const
     {
         return With([&](TRow& r) { r.Look.Key = {key, hint, help}; });
     }
 
 private:
     template <class TChange>
-    TRow With(TChange change) const
+    constexpr TRow With(TChange change) const
     {
         TRow row = *this;
         change(row);
         return row;
     }
-    TRow Copy(TCopyPart part, QLabel* C::*caption) const
+    constexpr TRow Copy(TCopyPart part, QLabel* C::*caption) const
     {
         return With([&](TRow& r) {
             r.Look.Copy = part;
@@ -212,10 +214,10 @@ private:
 
 // A control that shows text in a font of the layout.
 template <class C, class T>
-TRow<C> TextRow(T* C::*member, const char* name, TBox box, TLayoutFont font)
+constexpr TRow<C> TextRow(T* C::*member, const char* name, TBox box, TLayoutFont font)
 {
     TRow<C> row;
-    row.Control = member;
+    row.Control = TControlMember<C>(member);
     row.Look.Name = name;
     row.Look.Box = box;
     row.Look.HasFont = true;
@@ -225,7 +227,7 @@ TRow<C> TextRow(T* C::*member, const char* name, TBox box, TLayoutFont font)
 
 // A label with a fixed text: a caption or a title; never read as markup.
 template <class C>
-TRow<C> Caption(QLabel* C::*member, const char* name, TBox box, TLayoutFont font)
+constexpr TRow<C> Caption(QLabel* C::*member, const char* name, TBox box, TLayoutFont font)
 {
     return TextRow(member, name, box, font);
 }
@@ -233,72 +235,72 @@ TRow<C> Caption(QLabel* C::*member, const char* name, TBox box, TLayoutFont font
 // A label that shows what the window writes into it (a result, a message, an
 // explanation line), sized to that text. A screen reader reads it by its text.
 template <class C>
-TRow<C> Shown(QLabel* C::*member, const char* name, TBox box, TLayoutFont font)
+constexpr TRow<C> Shown(QLabel* C::*member, const char* name, TBox box, TLayoutFont font)
 {
     return TextRow(member, name, box, font).ToText();
 }
 
 // A label that reports a press of any mouse button (the window's title).
 template <class C>
-TRow<C> PressLabel(TLabel* C::*member, const char* name, TBox box, TLayoutFont font)
+constexpr TRow<C> PressLabel(TLabel* C::*member, const char* name, TBox box, TLayoutFont font)
 {
     return TextRow(member, name, box, font);
 }
 
 template <class C>
-TRow<C> Field(QLineEdit* C::*member, const char* name, TBox box, TLayoutFont font)
+constexpr TRow<C> Field(QLineEdit* C::*member, const char* name, TBox box, TLayoutFont font)
 {
     return TextRow(member, name, box, font);
 }
 
 // A list the user chooses from and never types into; the window fills it.
 template <class C>
-TRow<C> List(QComboBox* C::*member, const char* name, TBox box, TLayoutFont font)
+constexpr TRow<C> List(QComboBox* C::*member, const char* name, TBox box, TLayoutFont font)
 {
     return TextRow(member, name, box, font);
 }
 
 // A count with arrows, from 0 up to what the window allows.
 template <class C>
-TRow<C> Count(QSpinBox* C::*member, const char* name, TBox box, TLayoutFont font)
+constexpr TRow<C> Count(QSpinBox* C::*member, const char* name, TBox box, TLayoutFont font)
 {
     return TextRow(member, name, box, font);
 }
 
 // A box to tick, with its words beside it; a screen reader names it by them.
 template <class C>
-TRow<C> Check(QCheckBox* C::*member, const char* name, TBox box, TLayoutFont font)
+constexpr TRow<C> Check(QCheckBox* C::*member, const char* name, TBox box, TLayoutFont font)
 {
     return TextRow(member, name, box, font);
 }
 
 // A button of the desktop's own look, named by its words (dialogs and tool windows).
 template <class C>
-TRow<C> Push(QPushButton* C::*member, const char* name, TBox box, TLayoutFont font)
+constexpr TRow<C> Push(QPushButton* C::*member, const char* name, TBox box, TLayoutFont font)
 {
     return TextRow(member, name, box, font);
 }
 
 // A table of rows and columns over the window's model.
 template <class C>
-TRow<C> Grid(QTableView* C::*member, const char* name, TBox box, TLayoutFont font)
+constexpr TRow<C> Grid(QTableView* C::*member, const char* name, TBox box, TLayoutFont font)
 {
     return TextRow(member, name, box, font);
 }
 
 // A line of text that is a button.
 template <class C>
-TRow<C> Link(TLinkButton* C::*member, const char* name, TBox box, TLayoutFont font)
+constexpr TRow<C> Link(TLinkButton* C::*member, const char* name, TBox box, TLayoutFont font)
 {
     return TextRow(member, name, box, font);
 }
 
 // A button drawn as pictures, sized to its resting picture at (left, top).
 template <class C>
-TRow<C> Button(TPictureButton* C::*member, const char* name, int left, int top, const char* picture)
+constexpr TRow<C> Button(TPictureButton* C::*member, const char* name, int left, int top, const char* picture)
 {
     TRow<C> row;
-    row.Control = member;
+    row.Control = TControlMember<C>(member);
     row.Look.Name = name;
     row.Look.Box = {left, top, 0, 0};
     row.Look.Picture = picture;
@@ -308,10 +310,10 @@ TRow<C> Button(TPictureButton* C::*member, const char* name, int left, int top, 
 // A picture, shown unscaled from the control's top-left corner unless the
 // row says otherwise; null `picture` where the window sets it.
 template <class C>
-TRow<C> Picture(TImage* C::*member, const char* name, TBox box, const char* picture)
+constexpr TRow<C> Picture(TImage* C::*member, const char* name, TBox box, const char* picture)
 {
     TRow<C> row;
-    row.Control = member;
+    row.Control = TControlMember<C>(member);
     row.Look.Name = name;
     row.Look.Box = box;
     row.Look.Picture = picture;
@@ -320,10 +322,10 @@ TRow<C> Picture(TImage* C::*member, const char* name, TBox box, const char* pict
 
 // A plain area that holds other controls (a host of the main window).
 template <class C>
-TRow<C> Area(QWidget* C::*member, const char* name, TBox box)
+constexpr TRow<C> Area(QWidget* C::*member, const char* name, TBox box)
 {
     TRow<C> row;
-    row.Control = member;
+    row.Control = TControlMember<C>(member);
     row.Look.Name = name;
     row.Look.Box = box;
     return row;
@@ -343,7 +345,7 @@ struct TTable {
 };
 
 template <class C, std::size_t N>
-TTable<C> MakeTable(const char* window, const TRow<C> (&rows)[N], TRowKey copyKey = {})
+constexpr TTable<C> MakeTable(const char* window, const TRow<C> (&rows)[N], TRowKey copyKey = {})
 {
     return {window, rows, N, copyKey};
 }

@@ -108,9 +108,11 @@ private:
 TFrmAnnual::TFrmAnnual(QWidget* owner, TDesktop& desktop, TScheduleServices services)
     : QWidget(owner), FDesktop(desktop), FServices(std::move(services))
 {
+    // White before its controls are made: set afterwards, the panel's palette
+    // would be handed down to each of them again.
+    PaintPanelWhite(this);
     const TBuiltControls built = BuildControls<TAnnualControls>(*this, this, AnnualPanelTable());
     resize(PanelArea.Width, PanelArea.Height);  // drawn for the host area, which resizes it in use
-    PaintPanelWhite(this);
     FillLists();
     FView = std::make_unique<TActionsView>(*this);
     FActions = std::make_unique<TYearPlanActions>(FView->Fields(), *FView);

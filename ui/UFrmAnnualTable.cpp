@@ -29,7 +29,7 @@ constexpr TLayoutFont E{"宋体", 16, true};            // panel title
 // keeps that up to date). The Tab key visits the lists and fields top to
 // bottom. The host shows the panel's top 425 rows: the red dead-zone line
 // at the bottom may run on under the explanations.
-const TRow<C> Rows[] = {
+constexpr TRow<C> Rows[] = {
     Caption(NAMED(StaticTitle),      {15,  10,  120, 20},  Font::E).ToText().Colour(Colour::Maroon).Text("综合所得计算器"),
     Caption(NAMED(StaticYear),       {30,  41,  90,  17},  Font::B).Right().Text("纳税年度"),
     List   (NAMED(CmbYear),          {140, 38,  121, 22},  Font::A).Tab(0).Spoken(&C::StaticYear).Copied(&C::StaticYear),

@@ -63,10 +63,12 @@ private:
 
 TFrmBonus::TFrmBonus(QWidget* owner) : QWidget(owner)
 {
+    // White before its controls are made: set afterwards, the panel's palette
+    // would be handed down to each of them again.
+    PaintPanelWhite(this);
     const TBuiltControls built = BuildControls<TBonusControls>(*this, this, BonusTable());
     // Design size only: the main window's host area resizes the panel.
     resize(BonusDesignWidth, BonusDesignHeight);
-    PaintPanelWhite(this);
     ConnectHandlers();
     FView = std::make_unique<TActionsView>(*this);
     FActions = std::make_unique<TBonusActions>(FCalc, FView->Fields(), *FView);

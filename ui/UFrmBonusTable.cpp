@@ -30,7 +30,7 @@ constexpr TLayoutFont E{"宋体", 16, true};            // panel title
 // curve, with beside it why the curve could not be opened; below the Reverse
 // button, in the messages' font, the one-line dead-zone warning: the host
 // shows the panel's top 425 rows only.
-const TRow<C> Rows[] = {
+constexpr TRow<C> Rows[] = {
     Button (NAMED(BtnCalc),         140, 167,            "calc.jpg").Looks(PanelButtonList, CalcRestingLook, CalcPressedLook).Spoken("计算")
         .Key("Ctrl+Return", "计算", "bonus: calculate (Enter in the bonus field too)"),
     Button (NAMED(BtnReset),        223, 167,            "reset.jpg").Looks(PanelButtonList, ResetRestingLook, ResetPressedLook).Spoken("重置")

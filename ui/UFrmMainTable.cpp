@@ -23,7 +23,7 @@ constexpr TLayoutFont D{"宋体", 16, false};           // LblHome
 // lies above all of them. The title, the links' texts, the title icon and the
 // body's visible part come from the window: they depend on the build's
 // settings and the screen.
-const TRow<C> Rows[] = {
+constexpr TRow<C> Rows[] = {
     Picture   (NAMED(Image2),    {0,   0,   933, 121}, "title.jpg").Stretched().SizedToPicture(),
     Picture   (NAMED(Image4),    {0,   560, 933, 23},  "bottom.jpg"),
     // Its picture is 23 rows taller than the control: drawn unscaled from

@@ -102,9 +102,11 @@ private:
 
 TFrmSalary::TFrmSalary(QWidget* owner, TDesktop& desktop) : QWidget(owner), FDesktop(desktop)
 {
+    // White before its controls are made: set afterwards, the panel's palette
+    // would be handed down to each of them again.
+    PaintPanelWhite(this);
     const TBuiltControls built = BuildControls<TSalaryControls>(*this, this, SalaryTable());
     resize(SalaryDesignWidth, SalaryDesignHeight);  // the host area resizes it in use
-    PaintPanelWhite(this);
     FillPointList();
     ConnectHandlers();
     FView = std::make_unique<TActionsView>(*this);

@@ -28,7 +28,7 @@ constexpr TLayoutFont E{"宋体", 16, true};            // panel title
 // blanks before its second minus: they are the program's texts as users know
 // them. The two reverse buttons look alike; the row they stand in tells them
 // apart to a screen reader.
-const TRow<C> Rows[] = {
+constexpr TRow<C> Rows[] = {
     Caption(NAMED(StaticText12),   {15,  10,  89,  20},  Font::E).ToText().Colour(Colour::Maroon).Text("工资计算器"),
     Caption(NAMED(StaticText1),    {30,  45,  90,  17},  Font::B).Right().Text("税前工资"),
     Field  (NAMED(txtIncome),      {140, 42,  121, 24},  Font::A).Tab(1).Spoken(&C::StaticText1).Copied(&C::StaticText1),

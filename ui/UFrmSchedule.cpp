@@ -57,8 +57,10 @@ TFrmSchedule::TFrmSchedule(QWidget* owner, TScheduleServices services)
     setObjectName(QStringLiteral("FrmSchedule"));
     setWindowTitle(Words("逐月明细"));
     setAccessibleName(windowTitle());
-    BuildControls<TScheduleControls>(*this, this, ScheduleTable());
+    // White before its controls are made: set afterwards, the panel's palette
+    // would be handed down to each of them again.
     PaintPanelWhite(this);
+    BuildControls<TScheduleControls>(*this, this, ScheduleTable());
     SetUpGrid();
     ConnectHandlers();
     setFixedSize(WindowWidth, WindowHeight);

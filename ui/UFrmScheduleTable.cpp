@@ -21,7 +21,7 @@ using Colour = TLayoutColour;
 
 // Rows are aligned by column; keep them so.
 // clang-format off
-const TRow<C> Rows[] = {
+constexpr TRow<C> Rows[] = {
     Caption(NAMED(StaticTitle),  {15,  10,  80,  20},  Font::E).ToText().Colour(Colour::Maroon).Text("逐月明细"),
     Grid   (NAMED(GridSchedule), {15,  40,  852, 316}, Font::A).Tab(0).Spoken("逐月明细")
         .About("本月工资、五险一金和专项附加扣除可以修改"),

@@ -55,8 +55,10 @@ TSpecialDialog::TSpecialDialog(QWidget* owner, int year, const TSpecialItems& it
     setObjectName(QStringLiteral("FrmSpecial"));
     setWindowTitle(Words("专项附加扣除"));
     setAccessibleName(windowTitle());
-    BuildControls<TSpecialControls>(*this, this, SpecialTable());
+    // White before its controls are made: set afterwards, the panel's palette
+    // would be handed down to each of them again.
     PaintPanelWhite(this);
+    BuildControls<TSpecialControls>(*this, this, SpecialTable());
     FillLists();
     ShowItems(items);
     ConnectHandlers();

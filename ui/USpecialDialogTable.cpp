@@ -22,7 +22,7 @@ constexpr TLayoutFont C{"MS Sans Serif", 11, false};  // messages
 // Each entry is named by its caption as shown, which is also its buddy; the
 // total is read by the amount it shows and described by its caption; the
 // box and the buttons speak their words.
-const TRow<C> Rows[] = {
+constexpr TRow<C> Rows[] = {
     Caption(NAMED(StaticChildren), {15,  18,  150, 17}, Font::B).Right().Text("子女教育（人数）"),
     Count  (NAMED(spnChildren),    {175, 15,  60,  24}, Font::A).Tab(0).Spoken(&C::StaticChildren),
     Caption(NAMED(StaticInfants),  {15,  54,  150, 17}, Font::B).Right().Text("婴幼儿照护（人数）"),

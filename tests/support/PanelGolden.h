@@ -11,10 +11,11 @@
 #include "UFrmMain.h"
 #include "Golden.h"
 #include "ReminderDates.h"
-#include "UDesktop.h"
+#include "UDarkPalette.h"
 #include "UFrmSalary.h"
 #include "UFrmAnnual.h"
 #include "UFrmBonus.h"
+#include "USilentDesktop.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -46,22 +47,16 @@ inline constexpr int GoldenHeight = PanelArea.Height;
 
 // The desktop palette a picture is drawn under; empty for an unknown name.
 // The light one is the Fusion style's own, the same on every machine; the
-// dark one is close to a dark desktop theme's (qt6ct's "darker"): the panels
-// must look the same under both.
+// dark one a dark desktop theme's (UDarkPalette.h): the panels must look the
+// same under both.
 inline std::optional<QPalette> PaletteNamed(const QString& name)
 {
     if (name == QLatin1String("light")) {
         const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
         return fusion->standardPalette();
     }
-    if (name == QLatin1String("dark")) {
-        QPalette dark(QColor(0xFF, 0xFF, 0xFF), QColor(0x42, 0x42, 0x45));
-        dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
-        dark.setColor(QPalette::Text, QColor(0xD3, 0xD3, 0xD3));
-        dark.setColor(QPalette::Highlight, QColor(0x12, 0x60, 0x8A));
-        dark.setColor(QPalette::HighlightedText, QColor(0xFF, 0xFF, 0xFF));
-        return dark;
-    }
+    if (name == QLatin1String("dark"))
+        return DarkDesktopPalette();
     return std::nullopt;
 }
 
@@ -71,17 +66,6 @@ inline QDate GoldenDay()
 {
     return QDate(2026, 6, 1);
 }
-
-// A desktop for panels that are only looked at.
-class TSilentDesktop : public TDesktop {
-public:
-    void OpenUrl(const QString&) override {}
-    void StartWindowMove(QWidget*) override {}
-    void Minimise(QWidget*) override {}
-    void ShowInformation(QWidget*, const QString&, const QString&) override {}
-    QDate Today() const override { return TodayDate; }
-    QDate TodayDate = ReminderDate();  // no reminder yet
-};
 
 // Types `text` into the panel's field `name` without keys: the picture is of
 // the state, and the window tests check the typing.
@@ -101,7 +85,8 @@ inline std::optional<QImage> RenderPanel(const TGoldenCase& golden)
         return std::nullopt;
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setPalette(*palette);
-    TSilentDesktop desktop;
+    // No reminder yet; the comprehensive-income panel on its own day.
+    TSilentDesktop desktop(golden.Panel == QLatin1String("annual") ? GoldenDay() : ReminderDate());
     QWidget host;
     host.resize(GoldenWidth, GoldenHeight);
     std::unique_ptr<QWidget> owner;
@@ -122,7 +107,6 @@ inline std::optional<QImage> RenderPanel(const TGoldenCase& golden)
         }
         panel = bonus;
     } else if (golden.Panel == QLatin1String("annual")) {
-        desktop.TodayDate = GoldenDay();
         auto* annual = new TFrmAnnual(&host, desktop, TScheduleServices{});
         if (golden.State == QLatin1String("calculated")) {
             annual->findChild<QComboBox*>(QStringLiteral("CmbYear"))->setCurrentIndex(2024 - FirstPanelYear);

@@ -47,6 +47,13 @@ public:
     {
         return button.Shown();
     }
+    // Whether the button has cut any look (pressed, hover, or resting once
+    // used) from its image list, which decodes the list's strip.
+    template <class TButton, std::enable_if_t<std::is_same_v<TButton, TPictureButton>, int> = 0>
+    static bool ListLooksCut(const TButton& button)
+    {
+        return !button.FLooks.empty();
+    }
     // Whether the control's pieces at the layout's pixels, or at twice them, were ever decoded.
     static bool PiecesMade(const TImage& image) { return image.FPieces && Made(*image.FPieces); }
     static bool DoublePiecesMade(const TImage& image)

@@ -7,12 +7,14 @@
 #include "UFonts.h"
 #include "UFrmSalary.h"
 #include "UFrmMain.h"
+#include "UFrmAnnual.h"
 #include "UFrmBonus.h"
 #include "UImage.h"
 #include "UPictureButton.h"
 #include "USkin.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QSignalSpy>
@@ -82,7 +84,9 @@ private slots:
     void bodyPictureShowsUnscaledFromItsTop();
     void ordinaryScreenDecodesNoDensePicture();
     void startsWithOnlyTheSalaryPanel();
-    void bonusPanelIsCreatedOnFirstChoiceAndKept();
+    void startupCutsNoLookFromAnImageList();
+    void panelIsCreatedOnFirstChoiceAndKept_data();
+    void panelIsCreatedOnFirstChoiceAndKept();
     void choosingTheShownSalaryPanelChangesNothing();
     void smallButtonsSwapLooksOnHoverAndLeave_data();
     void smallButtonsSwapLooksOnHoverAndLeave();
@@ -308,41 +312,87 @@ void FrmMainTest::ordinaryScreenDecodesNoDensePicture()
 void FrmMainTest::startsWithOnlyTheSalaryPanel()
 {
     TWindowUnderTest t;
+    t.Look();  // everything painted once
     QWidget* salaryHost = t.Find(QStringLiteral("panelGZ"));
-    QWidget* bonusHost = t.Find(QStringLiteral("panelNian"));
     QVERIFY(t.Window->SalaryPanel() != nullptr);
     QCOMPARE(t.Window->SalaryPanel()->parentWidget(), salaryHost);
     QCOMPARE(t.Window->SalaryPanel()->geometry(), QRect(0, 0, 913, 425));
     QVERIFY(t.Window->SalaryPanel()->isVisible());
     QVERIFY(salaryHost->isVisible());
-    QVERIFY(!bonusHost->isVisible());
+    QVERIFY(!t.Find(QStringLiteral("panelNian"))->isVisible());
+    QVERIFY(!t.Find(QStringLiteral("panelAnnual"))->isVisible());
     QCOMPARE(t.Window->BonusPanel(), nullptr);
+    QCOMPARE(t.Window->AnnualPanel(), nullptr);
+    // Nor the comprehensive-income panel's dialog and schedule window, nor
+    // so any of their pictures (the annual table, the fill-in button): they
+    // come with the panel.
+    const QStringList later{"FrmNian", "FrmAnnual", "FrmSpecial", "FrmSchedule"};
+    for (const QWidget* widget : QApplication::allWidgets())
+        QVERIFY2(!later.contains(widget->objectName()), qPrintable(widget->objectName()));
 }
 
-void FrmMainTest::bonusPanelIsCreatedOnFirstChoiceAndKept()
+void FrmMainTest::startupCutsNoLookFromAnImageList()
 {
     TWindowUnderTest t;
-    QWidget* salaryHost = t.Find(QStringLiteral("panelGZ"));
-    QWidget* bonusHost = t.Find(QStringLiteral("panelNian"));
-    TFrmSalary* salary = t.Window->SalaryPanel();
+    QVERIFY(QTest::qWaitForWindowExposed(t.Window.get()));
+    t.Look();
+    const QList<TPictureButton*> buttons = t.Window->findChildren<TPictureButton*>();
+    QVERIFY(buttons.size() >= 9);  // the title band's five and the salary panel's four
+    for (const TPictureButton* button : buttons)
+        QVERIFY2(!test::TStartupProbe::ListLooksCut(*button), qPrintable(button->objectName()));
+    // The pointer over the annual tile is what cuts its hover look, once drawn.
+    auto* tile = t.Find<TPictureButton>(QStringLiteral("BtnAnnual"));
+    QTest::mouseMove(tile, QPoint(40, 40));
+    t.Look();
+    QVERIFY(test::TStartupProbe::ListLooksCut(*tile));
+}
 
-    QTest::mouseClick(t.Find(QStringLiteral("BtnNian")), Qt::LeftButton);
-    TFrmBonus* bonus = t.Window->BonusPanel();
-    QVERIFY(bonus != nullptr);
-    QCOMPARE(bonus->parentWidget(), bonusHost);
-    QCOMPARE(bonusHost->geometry(), QRect(0, 0, 913, 425));
-    QCOMPARE(bonus->geometry(), QRect(0, 0, 913, 425));
-    QVERIFY(bonus->isVisible());
+// clang-format off
+void FrmMainTest::panelIsCreatedOnFirstChoiceAndKept_data()
+{
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("BtnNian makes the bonus panel in panelNian") << "BtnNian" << "panelNian" << "FrmNian";
+    QTest::newRow("BtnAnnual makes the comprehensive-income panel in panelAnnual") << "BtnAnnual" << "panelAnnual" << "FrmAnnual";
+}
+// clang-format on
+
+void FrmMainTest::panelIsCreatedOnFirstChoiceAndKept()
+{
+    QFETCH(QString, tile);
+    QFETCH(QString, host);
+    QFETCH(QString, panel);
+    TWindowUnderTest t;
+    QWidget* salaryHost = t.Find(QStringLiteral("panelGZ"));
+    QWidget* chosenHost = t.Find(host);
+    TFrmSalary* salary = t.Window->SalaryPanel();
+    // The window's own pointer to the panel, by its name.
+    const auto made = [&]() -> QWidget* {
+        if (panel == QLatin1String("FrmNian"))
+            return t.Window->BonusPanel();
+        return t.Window->AnnualPanel();
+    };
+    QCOMPARE(made(), nullptr);
+
+    QTest::mouseClick(t.Find(tile), Qt::LeftButton);
+    QWidget* chosen = made();
+    QVERIFY(chosen != nullptr);
+    QCOMPARE(chosen->objectName(), panel);
+    QCOMPARE(chosen->parentWidget(), chosenHost);
+    QCOMPARE(chosenHost->geometry(), QRect(0, 0, 913, 425));
+    QCOMPARE(chosen->geometry(), QRect(0, 0, 913, 425));
+    QVERIFY(chosen->isVisible());
     QVERIFY(!salaryHost->isVisible());
 
     QTest::mouseClick(t.Find(QStringLiteral("BtnGZ")), Qt::LeftButton);
     QCOMPARE(t.Window->SalaryPanel(), salary);
     QVERIFY(salaryHost->isVisible());
-    QVERIFY(!bonusHost->isVisible());
+    QVERIFY(!chosenHost->isVisible());
 
-    QTest::mouseClick(t.Find(QStringLiteral("BtnNian")), Qt::LeftButton);
-    QCOMPARE(t.Window->BonusPanel(), bonus);
-    QVERIFY(bonusHost->isVisible());
+    QTest::mouseClick(t.Find(tile), Qt::LeftButton);
+    QCOMPARE(made(), chosen);
+    QVERIFY(chosenHost->isVisible());
     QVERIFY(!salaryHost->isVisible());
 }
 
@@ -502,12 +552,15 @@ void FrmMainTest::panelsGoWithTheWindow()
 {
     auto t = std::make_unique<TWindowUnderTest>();
     QTest::mouseClick(t->Find(QStringLiteral("BtnNian")), Qt::LeftButton);
+    QTest::mouseClick(t->Find(QStringLiteral("BtnAnnual")), Qt::LeftButton);
     const QPointer<QWidget> salary = t->Window->SalaryPanel();
     const QPointer<QWidget> bonus = t->Window->BonusPanel();
-    QVERIFY(salary != nullptr && bonus != nullptr);
+    const QPointer<QWidget> annual = t->Window->AnnualPanel();
+    QVERIFY(salary != nullptr && bonus != nullptr && annual != nullptr);
     t.reset();
     QVERIFY(salary.isNull());
     QVERIFY(bonus.isNull());
+    QVERIFY(annual.isNull());
 }
 
 QTEST_MAIN(FrmMainTest)

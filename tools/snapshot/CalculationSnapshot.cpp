@@ -4,11 +4,11 @@
 // the after-tax curve window opened from the bonus panel after such a
 // calculation ("-" for none). They make the pictures of the README.
 #include "SnapshotModes.h"
-#include "UDesktop.h"
 #include "UFrmSalary.h"
 #include "UFrmMain.h"
 #include "UFrmAnnual.h"
 #include "UFrmBonus.h"
+#include "USilentDesktop.h"
 
 #include <QComboBox>
 
@@ -21,15 +21,8 @@ namespace quorvane::snapshot {
 namespace {
 
 // A taxed salary would end with the reminder's box, which nobody is there to
-// close, and the browser: this desktop shows and opens nothing.
-class TQuietDesktop : public TDesktop {
-public:
-    void OpenUrl(const QString&) override {}
-    void StartWindowMove(QWidget*) override {}
-    void Minimise(QWidget*) override {}
-    void ShowInformation(QWidget*, const QString&, const QString&) override {}
-    QDate Today() const override { return SnapshotToday(); }
-};
+// close, and the browser: the desktop shows and opens nothing, on the day the
+// picture is drawn (QUORVANE_SNAPSHOT_DATE, or today).
 
 QLineEdit* Field(QWidget* panel, const char* name)
 {
@@ -57,7 +50,7 @@ QImage Shot(TFrmMain& window)
 
 std::optional<QImage> RenderSalaryCalculation(const QStringList& arguments, QTextStream&)
 {
-    TQuietDesktop desktop;
+    TSilentDesktop desktop(SnapshotToday());
     TFrmMain window(desktop);
     window.show();
     Field(window.SalaryPanel(), "txtIncome")->setText(arguments[0]);
@@ -69,7 +62,7 @@ std::optional<QImage> RenderSalaryCalculation(const QStringList& arguments, QTex
 
 std::optional<QImage> RenderBonusCalculation(const QStringList& arguments, QTextStream&)
 {
-    TQuietDesktop desktop;
+    TSilentDesktop desktop(SnapshotToday());
     TFrmMain window(desktop);
     window.show();
     window.BtnNianClick(&window);
@@ -81,7 +74,7 @@ std::optional<QImage> RenderBonusCalculation(const QStringList& arguments, QText
 
 std::optional<QImage> RenderAnnualCalculation(const QStringList& arguments, QTextStream& error)
 {
-    TQuietDesktop desktop;
+    TSilentDesktop desktop(SnapshotToday());
     TFrmMain window(desktop);
     window.show();
     window.BtnAnnualClick(&window);
@@ -103,7 +96,7 @@ std::optional<QImage> RenderAnnualCalculation(const QStringList& arguments, QTex
 
 std::optional<QImage> RenderBonusCurve(const QStringList& arguments, QTextStream& error)
 {
-    TQuietDesktop desktop;
+    TSilentDesktop desktop(SnapshotToday());
     TFrmMain window(desktop);
     window.show();
     window.BtnNianClick(&window);
