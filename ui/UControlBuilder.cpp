@@ -73,40 +73,50 @@ void ApplyText(QWidget* control, const TRowLook& look)
         label->adjustSize();
 }
 
-// One image list per skin list for the whole window: its buttons share the
-// images, cut once when the first of them is drawn.
-class TWindowLists {
+// One image list per skin list and one picture per skin picture for the
+// whole window: its buttons share them, each decoded or cut once (the two
+// reverse buttons of the salary panel show one picture).
+class TWindowLooks {
 public:
-    TImageList& Of(const TSkinList& looks)
+    TImageList& List(const TSkinList& looks)
     {
         auto found = FLists.find(&looks);
         if (found == FLists.end())
             found = FLists.emplace(&looks, SkinImageList(looks)).first;
         return found->second;
     }
+    const TPicture& Picture(const char* name)
+    {
+        const QString key = QString::fromLatin1(name);
+        auto found = FPictures.find(key);
+        if (found == FPictures.end())
+            found = FPictures.emplace(key, SkinPictureLooks(key)).first;
+        return found->second;
+    }
 
 private:
     std::map<const TSkinList*, TImageList> FLists;
+    std::map<QString, TPicture> FPictures;
 };
 
-void ApplyPicture(QWidget* control, const TRowLook& look, TWindowLists& lists)
+void ApplyPicture(QWidget* control, const TRowLook& look, TWindowLooks& looks)
 {
     if (auto* button = qobject_cast<TPictureButton*>(control)) {
         if (look.Picture != nullptr)
-            button->SetPicture(SkinPictureLooks(QString::fromLatin1(look.Picture)));  // sized to it
+            button->SetPicture(looks.Picture(look.Picture));  // sized to it
         if (look.Looks != nullptr)
-            button->SetLooks(lists.Of(*look.Looks), look.Resting, look.Pressed, look.Hover);
+            button->SetLooks(looks.List(*look.Looks), look.Resting, look.Pressed, look.Hover);
         return;
     }
     if (auto* image = qobject_cast<TImage*>(control)) {
         image->SetStretch(look.Stretch);
         image->SetAutoSize(look.SizedToPicture);
         if (look.Picture != nullptr)
-            image->SetPicture(SkinPictureLooks(QString::fromLatin1(look.Picture)));
+            image->SetPicture(looks.Picture(look.Picture));
     }
 }
 
-void ApplyLook(const TMadeRow& row, TWindowLists& lists)
+void ApplyLook(const TMadeRow& row, TWindowLooks& looks)
 {
     const TRowLook& look = *row.Look;
     QWidget* control = row.Control;
@@ -120,7 +130,7 @@ void ApplyLook(const TMadeRow& row, TWindowLists& lists)
         SetTextColour(control, LayoutColour(look.Colour));
     }
     ApplyText(control, look);
-    ApplyPicture(control, look, lists);
+    ApplyPicture(control, look, looks);
 }
 
 void ApplyTabOrder(const std::vector<TMadeRow>& rows)
@@ -208,9 +218,9 @@ void BrokenTable(const char* window, const char* name, const char* why)
 
 TBuiltControls SetUpControls(QWidget* window, const std::vector<TMadeRow>& rows)
 {
-    TWindowLists lists;
+    TWindowLooks looks;
     for (const TMadeRow& row : rows)
-        ApplyLook(row, lists);
+        ApplyLook(row, looks);
     ApplyTabOrder(rows);
     std::set<QString> bound;  // a key two controls share presses the first
     for (const TMadeRow& row : rows) {
