@@ -244,29 +244,34 @@ void TFrmAnnual::LblCurveClick(QObject*)
     OpenCurve(FCurveWindow, &FCurveModel, this, lblCurveMsg);
 }
 
-// The schedule already shows the plan it was edited into.
+// The schedule already shows the plan it was edited into: set again, it
+// would lose the cell being edited.
 void TFrmAnnual::ApplyScheduleEdits()
 {
     FActions->ApplyScheduleEdits(FSchedule->Plan());
     FResultCopy->TakeShown();
-    FCurveModel.SetBonus(FActions->Input().Bonus);
-    if (FCurveWindow != nullptr && FCurveWindow->isVisible())
-        FCurveWindow->Refresh();
+    FollowInCurve();
 }
 
 void TFrmAnnual::FollowResult()
 {
     FResultCopy->TakeShown();
+    FollowInCurve();
     const bool shown = FActions->HasResult();
-    FCurveModel.SetBonus(shown ? std::optional<TMoney>(FActions->Input().Bonus) : std::nullopt);
-    if (FCurveWindow != nullptr && FCurveWindow->isVisible())
-        FCurveWindow->Refresh();
     if (FSchedule != nullptr && FSchedule->isVisible()) {
         if (shown)
             FSchedule->SetPlan(FActions->Input());
         else
             FSchedule->hide();  // a reset year has no months to show
     }
+}
+
+void TFrmAnnual::FollowInCurve()
+{
+    FCurveModel.SetBonus(FActions->HasResult() ? std::optional<TMoney>(FActions->Input().Bonus)
+                                               : std::nullopt);
+    if (FCurveWindow != nullptr && FCurveWindow->isVisible())
+        FCurveWindow->Refresh();
 }
 
 void TFrmAnnual::txtIncomeKeyDown(QObject* sender, int key, Qt::KeyboardModifiers)

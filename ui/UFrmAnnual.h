@@ -66,6 +66,8 @@ private:
     void ConnectHandlers();
     // After each action: what 复制结果 copies, and the open windows follow.
     void FollowResult();
+    // The curve, if open, shows the bonus of the result shown, or none.
+    void FollowInCurve();
     // Whether 专项附加扣除 still holds the total the dialog wrote and the
     // chosen year refuses one of its items (infant care before 2022).
     bool SpecialTotalRefused() const;
