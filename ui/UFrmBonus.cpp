@@ -5,12 +5,10 @@
 #include "UControlBuilder.h"
 #include "UCurveLoader.h"
 #include "UFieldAdapters.h"
-#include "UFrmMain.h"
 #include "UPanelLayout.h"
 #include "UResultCopy.h"
 
 #include <QKeyEvent>
-#include <QScreen>
 #include <QShowEvent>
 
 namespace quorvane {
