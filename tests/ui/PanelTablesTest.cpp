@@ -6,6 +6,7 @@
 // than its struct of controls stops the build.
 #include "OffscreenPlatform.h"
 #include "RecordingDesktop.h"
+#include "UFrmAnnual.h"
 #include "UFrmBonus.h"
 #include "UFrmMain.h"
 #include "UFrmSalary.h"
@@ -31,8 +32,8 @@ QStringList RowNames(const TTable<C>& table)
     return names;
 }
 
-// The controls of the window and of its areas, but not those of the panels
-// an area hosts, which have tables of their own.
+// The controls of the window and of the areas it names (the main window's
+// Panel1 holds the hosts); the panels in the hosts have tables of their own.
 QStringList ControlNames(const QWidget* window, const QStringList& areas)
 {
     QStringList names;
@@ -42,8 +43,7 @@ QStringList ControlNames(const QWidget* window, const QStringList& areas)
         names << control->objectName();
         if (areas.contains(control->objectName()))
             for (const QWidget* inner : control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (!inner->inherits("quorvane::TFrmSalary") && !inner->inherits("quorvane::TFrmBonus"))
-                    names << inner->objectName();
+                names << inner->objectName();
     }
     names.sort();
     return names;
@@ -65,6 +65,7 @@ void PanelTablesTest::everyControlComesFromARow_data()
     QTest::newRow("main window") << "main";
     QTest::newRow("salary panel") << "salary";
     QTest::newRow("bonus panel") << "bonus";
+    QTest::newRow("comprehensive-income panel") << "annual";
     QTest::newRow("schedule window") << "schedule";
     QTest::newRow("special deductions dialog") << "special";
 }
@@ -80,16 +81,20 @@ void PanelTablesTest::everyControlComesFromARow()
     QStringList rows;
     if (window == QLatin1String("main")) {
         auto* main = new TFrmMain(desktop);
-        main->BtnNianClick(main);  // both panels made
+        main->BtnNianClick(main);  // every panel made
+        main->BtnAnnualClick(main);
         made.reset(main);
         rows = RowNames(MainTable());
-        areas = QStringList{QStringLiteral("Panel1"), QStringLiteral("panelGZ"), QStringLiteral("panelNian")};
+        areas = QStringList{QStringLiteral("Panel1")};
     } else if (window == QLatin1String("salary")) {
         made = std::make_unique<TFrmSalary>(&owner, desktop);
         rows = RowNames(SalaryTable());
     } else if (window == QLatin1String("bonus")) {
         made = std::make_unique<TFrmBonus>(&owner);
         rows = RowNames(BonusTable());
+    } else if (window == QLatin1String("annual")) {
+        made = std::make_unique<TFrmAnnual>(&owner, desktop, TScheduleServices{});
+        rows = RowNames(AnnualPanelTable());
     } else if (window == QLatin1String("schedule")) {
         made = std::make_unique<TFrmSchedule>(&owner, TScheduleServices{});
         rows = RowNames(ScheduleTable());
