@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "UAmountField.h"
+#include "UPanelLayout.h"
 
 namespace quorvane {
 
@@ -29,8 +30,7 @@ public:
     explicit TLabelMessage(QLabel* label) : FLabel(label) {}
     void SetText(const std::string& text) override
     {
-        FLabel->setText(QString::fromStdString(text));
-        FLabel->adjustSize();
+        SetSizedText(FLabel, QString::fromStdString(text));
     }
 
 private:

@@ -101,7 +101,7 @@ private:
             return true;
         const QKeyCombination pressed(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key()));
         for (const TKeyAction& row : KeyTable())
-            if (KeyOf(row)[0] == pressed)
+            if (KeyOf(row.Key)[0] == pressed)
                 return true;
         return false;
     }
@@ -138,21 +138,11 @@ QKeySequence KeyOf(const char* key)
     return QKeySequence::fromString(QString::fromLatin1(key), QKeySequence::PortableText);
 }
 
-QKeySequence KeyOf(const TKeyAction& row)
-{
-    return KeyOf(row.Key);
-}
-
 QString KeyText(const char* key)
 {
     // The words of the table, as --help and the manual page write them: Qt's
     // Chinese translation would make "Ctrl+Return" "Ctrl+回车" here alone.
     return KeyOf(key).toString(QKeySequence::PortableText);
-}
-
-QString KeyText(const TKeyAction& row)
-{
-    return KeyText(row.Key);
 }
 
 namespace {
@@ -161,19 +151,6 @@ QString HintText(const char* hint, const char* key)
     return QString::fromUtf8(hint) + QStringLiteral(" (") + KeyText(key) + QLatin1Char(')');
 }
 }  // namespace
-
-QString HintText(const TKeyAction& row)
-{
-    return HintText(row.Hint, row.Key);
-}
-
-const TKeyAction* FindKeyAction(const QString& window, const QString& control)
-{
-    for (const TKeyAction& row : KeyTable())
-        if (window == QLatin1String(row.Window) && control == QLatin1String(row.Control))
-            return &row;
-    return nullptr;
-}
 
 void PressByKey(QWidget* control)
 {

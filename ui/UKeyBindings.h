@@ -11,7 +11,6 @@ class QWidget;
 
 namespace quorvane {
 
-struct TKeyAction;
 struct TRowKey;
 
 // How long a key shows a button's pressed look before its resting look
@@ -32,15 +31,9 @@ void BindKey(QWidget* window, QWidget* control, const TRowKey& key, bool shortcu
 // windows' tables, Enter) acts once. Call once, after its controls exist.
 void GuardKeys(QWidget* window);
 
-// The row of `control` in `window` (object names), or null.
-const TKeyAction* FindKeyAction(const QString& window, const QString& control);
-
 // A key, and the text hints and screen readers show for it.
 QKeySequence KeyOf(const char* key);
-QKeySequence KeyOf(const TKeyAction& row);
 QString KeyText(const char* key);  // "Ctrl+Q"
-QString KeyText(const TKeyAction& row);
-QString HintText(const TKeyAction& row);  // "关闭 (Ctrl+Q)"
 
 // What a key does to a control: Qt's click of the button or link; a picture
 // button shows its pressed look while the click runs and KeyPressedLookMs
