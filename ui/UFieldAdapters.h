@@ -28,10 +28,7 @@ private:
 class TLabelMessage : public TMessageLabel {
 public:
     explicit TLabelMessage(QLabel* label) : FLabel(label) {}
-    void SetText(const std::string& text) override
-    {
-        SetSizedText(FLabel, QString::fromStdString(text));
-    }
+    void SetText(const std::string& text) override { SetSizedText(FLabel, QString::fromStdString(text)); }
 
 private:
     QLabel* FLabel;
